@@ -1,0 +1,93 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+bool is_open(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
+
+// write(2) until done; the errno of a failure is left in place.
+bool write_all(int fd, const char* p, size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+Handle std_handle(StdStream stream) {
+  int fd = static_cast<int>(stream);
+  return is_open(fd) ? fd : kNullHandle;
+}
+
+FileType file_type(Handle handle) {
+  struct stat st;
+  if (handle == kNullHandle || fstat(handle, &st) != 0) return FileType::kUnknown;
+  if (S_ISREG(st.st_mode)) return FileType::kDisk;
+  if (S_ISCHR(st.st_mode)) return FileType::kChar;
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FileType::kPipe;
+  return FileType::kUnknown;
+}
+
+OsError write_file(Handle handle, const void* data, size_t size) {
+  if (handle == kNullHandle) return {kInvalidHandle, 0};
+  if (write_all(handle, static_cast<const char*>(data), size)) return {};
+  int err = errno;
+  // EBADF on a descriptor that is open means it was not opened for writing.
+  if (err == EBADF && is_open(handle)) return {kAccessDenied, err};
+  return os_error_from_errno(err);
+}
+
+bool text_mode_write(int fd, const void* data, size_t size) {
+  // Expand into a small stack buffer; pieces go out as the buffer fills.
+  char buf[1024];
+  size_t used = 0;
+  const char* p = static_cast<const char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    if (used + 2 > sizeof buf) {
+      if (!write_all(fd, buf, used)) return false;
+      used = 0;
+    }
+    if (p[i] == '\n') buf[used++] = '\r';
+    buf[used++] = p[i];
+  }
+  return used == 0 || write_all(fd, buf, used);
+}
+
+OsError set_end_of_file(Handle handle) {
+  off_t at = lseek(handle, 0, SEEK_CUR);
+  if (at < 0 || ftruncate(handle, at) != 0) return os_error_from_errno(errno);
+  return {};
+}
+
+OsError create_file(const char* path, Access access, Disposition disposition, Handle* handle) {
+  static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
+  int flags = kAccessFlags[static_cast<int>(access)] | O_CLOEXEC | O_NOCTTY;
+  if (disposition == Disposition::kOpenAlways) flags |= O_CREAT;
+  int fd;
+  do {
+    fd = open(path, flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return os_error_from_errno(errno);
+  *handle = fd;
+  return {};
+}
+
+void close_handle(Handle handle) {
+  if (handle > 2) close(handle);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// Handles, file types, writes and opens: the few file services the run-time
+// library needs, with the semantics it was designed against, on Linux
+// descriptors.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/os_error.h"
+
+namespace platform {
+
+// A handle is a descriptor; the null handle stands for a standard stream that
+// the process does not have.
+using Handle = int;
+inline constexpr Handle kNullHandle = -1;
+
+enum class StdStream { kInput = 0, kOutput = 1, kError = 2 };
+
+// The process's current handle for a standard stream, or kNullHandle when that
+// descriptor is closed.
+Handle std_handle(StdStream stream);
+
+enum class FileType : unsigned { kUnknown = 0, kDisk = 1, kChar = 2, kPipe = 3 };
+
+// Regular file: disk; terminal or other character device: char; FIFO or
+// socket: pipe; anything else, or a null handle: unknown.
+FileType file_type(Handle handle);
+
+// Writes all `size` bytes, retrying on EINTR and short writes. A null or
+// closed handle fails with kInvalidHandle; an open handle that is not
+// writable fails with kAccessDenied.
+OsError write_file(Handle handle, const void* data, size_t size);
+
+// The C library's low-level write in text mode: each LF leaves as CR LF.
+// Returns false when the write failed.
+bool text_mode_write(int fd, const void* data, size_t size);
+
+// Cuts the file at the handle's current offset.
+OsError set_end_of_file(Handle handle);
+
+enum class Access { kReadWrite, kReadOnly, kWriteOnly };
+enum class Disposition { kOpenAlways, kOpenExisting };
+
+// Opens a file or device by name; reads are shared, output starts at the
+// beginning, and the file is not truncated.
+OsError create_file(const char* path, Access access, Disposition disposition, Handle* handle);
+
+void close_handle(Handle handle);
+
+}  // namespace platform
