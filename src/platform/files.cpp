@@ -26,6 +26,13 @@ bool write_all(int fd, const char* p, size_t size) {
   return true;
 }
 
+FileType type_of(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return FileType::kDisk;
+  if (S_ISCHR(st.st_mode)) return FileType::kChar;
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FileType::kPipe;
+  return FileType::kUnknown;
+}
+
 }  // namespace
 
 Handle std_handle(StdStream stream) {
@@ -33,13 +40,18 @@ Handle std_handle(StdStream stream) {
   return is_open(fd) ? fd : kNullHandle;
 }
 
+
 FileType file_type(Handle handle) {
   struct stat st;
   if (handle == kNullHandle || fstat(handle, &st) != 0) return FileType::kUnknown;
-  if (S_ISREG(st.st_mode)) return FileType::kDisk;
-  if (S_ISCHR(st.st_mode)) return FileType::kChar;
-  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return FileType::kPipe;
-  return FileType::kUnknown;
+  return type_of(st);
+}
+
+StdHandleInfo std_handle_info(StdStream stream) {
+  struct stat st;
+  int fd = static_cast<int>(stream);
+  if (fstat(fd, &st) != 0) return {errno == EBADF ? kNullHandle : fd, FileType::kUnknown};
+  return {fd, type_of(st)};
 }
 
 OsError write_file(Handle handle, const void* data, size_t size) {

@@ -26,6 +26,13 @@ enum class FileType : unsigned { kUnknown = 0, kDisk = 1, kChar = 2, kPipe = 3 }
 // socket: pipe; anything else, or a null handle: unknown.
 FileType file_type(Handle handle);
 
+// Both at once, with one system call: the connection of a unit needs both.
+struct StdHandleInfo {
+  Handle handle;
+  FileType type;
+};
+StdHandleInfo std_handle_info(StdStream stream);
+
 // Writes all `size` bytes, retrying on EINTR and short writes. A null or
 // closed handle fails with kInvalidHandle; an open handle that is not
 // writable fails with kAccessDenied.

@@ -1,0 +1,39 @@
+#include "rtl/lifecycle.h"
+
+#include "rtl/io_api.h"
+#include "rtl/reentrancy.h"
+#include "rtl/unit_table.h"
+
+namespace rtl {
+
+namespace {
+
+bool g_initialised = false;
+int g_exit_status = 0;  // only a fatal-event path would store into it
+
+}  // namespace
+
+void initialise() {
+  if (g_initialised) return;
+  g_initialised = true;
+  create_preconnected_units();
+}
+
+int finish() {
+  close_all_units();
+  return g_exit_status;
+}
+
+int run_main_program(MainProgram main_program) {
+  initialise();
+  (void)main_program();
+  return finish();
+}
+
+// Runs with the start-up initialisers, after the processor-feature
+// initialisation (priority 101) and before anything that relies on units.
+__attribute__((constructor(102))) static void initialise_at_start_up() { initialise(); }
+
+}  // namespace rtl
+
+extern "C" int32_t rtl_set_reentrancy(const int32_t* mode) { return rtl::set_reentrancy(mode); }

@@ -1,0 +1,18 @@
+#include "rtl/reentrancy.h"
+
+#include <atomic>
+
+namespace rtl {
+
+namespace {
+std::atomic<int32_t> g_mode{kReentrancyThreaded};
+}
+
+int32_t set_reentrancy(const int32_t* mode) {
+  if (*mode == kReentrancyQuery) return g_mode.load(std::memory_order_relaxed);
+  return g_mode.exchange(*mode, std::memory_order_relaxed);
+}
+
+bool locking_enabled() { return g_mode.load(std::memory_order_relaxed) != kReentrancyNone; }
+
+}  // namespace rtl

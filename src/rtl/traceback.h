@@ -1,0 +1,19 @@
+// The stack traceback of a report: a header with the column titles, then one
+// line for each active call frame. Symbols are looked up only here, so a run
+// that reports nothing pays nothing for them.
+#pragma once
+
+#include <string_view>
+
+namespace rtl {
+
+using LineWriter = void (*)(std::string_view line, void* context);
+
+void write_traceback(LineWriter write_line, void* context);
+
+// The routine name a traceback shows for a symbol: demangled, without the
+// argument list, and without a compiler's or our own ".suffix" for versions
+// and clones of one routine.
+void routine_display_name(const char* symbol, char* out, size_t size);
+
+}  // namespace rtl

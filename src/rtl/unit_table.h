@@ -1,0 +1,23 @@
+// The units of the process. The preconnected ones exist from start-up and are
+// connected by their first statement.
+#pragma once
+
+#include <cstdint>
+
+#include "rtl/unit.h"
+
+namespace rtl {
+
+// Creates the preconnected units; writes nothing and opens nothing.
+void create_preconnected_units();
+
+// Finds a unit and holds it (locked in the threaded mode) for a statement;
+// nullptr when no such unit exists.
+Unit* acquire_unit(int32_t number);
+void release_unit(Unit* unit);
+
+// Closes every connected unit: buffered records are written, handles that the
+// library opened are closed, the process's standard handles stay open.
+void close_all_units();
+
+}  // namespace rtl
