@@ -1,5 +1,6 @@
 #include "rtl/lifecycle.h"
 
+#include "platform/process.h"
 #include "rtl/io_api.h"
 #include "rtl/reentrancy.h"
 #include "rtl/unit_table.h"
@@ -16,6 +17,7 @@ int g_exit_status = 0;  // only a fatal-event path would store into it
 void initialise() {
   if (g_initialised) return;
   g_initialised = true;
+  platform::ignore_broken_pipe_signal();
   create_preconnected_units();
 }
 

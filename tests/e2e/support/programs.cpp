@@ -1,0 +1,32 @@
+#include "support/programs.h"
+
+#include <unistd.h>
+
+#include "support/child.h"
+
+namespace e2e {
+
+std::string caldrix_path() { return CALDRIX_PATH; }
+std::string brenmark_path() { return BRENMARK_PATH; }
+
+std::vector<std::string> under_emulator(const std::string& cpu_model, const std::string& binary) {
+  return {QEMU_PATH, "-cpu", cpu_model, binary};
+}
+
+bool emulator_available() { return access(QEMU_PATH, X_OK) == 0; }
+
+std::vector<std::string> environment(std::vector<std::string> settings) {
+  settings.insert(settings.begin(), "PATH=/usr/bin:/bin");
+  return settings;
+}
+
+std::vector<std::string> caldrix_passing_command() {
+  static const bool host_passes = [] {
+    ChildResult probe = run({.argv = {caldrix_path()}, .env = environment()});
+    return probe.exit_code == 0 && probe.out == kRecord;
+  }();
+  if (host_passes) return {caldrix_path()};
+  return under_emulator(kPassingModel, caldrix_path());
+}
+
+}  // namespace e2e
