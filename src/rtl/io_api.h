@@ -37,6 +37,10 @@ int32_t rtl_write_list_directed(rtl_statement_context* context, int32_t unit, ui
 // Stores *mode (3 only queries) and returns the previous reentrancy mode.
 int32_t rtl_set_reentrancy(const int32_t* mode);
 
+// Records the floating-point exception mode and programs the SSE and x87
+// units from it; returns the previous mode.
+uint32_t rtl_set_fp_exception_mode(const uint32_t* mode);
+
 // Fixed-length text assignment: copies the source, then fills the rest of a
 // longer destination with blanks (fill 0) or zero bytes (any other fill).
 void rtl_assign_text(char* destination, int64_t destination_length, const char* source,
