@@ -6,16 +6,14 @@
 #include <cstdint>
 
 #include "cpu/feature_word.h"
+#include "cpu/fp_mode.h"
+#include "cpu/required_sets.h"
 
 namespace cpu {
 
-// Floating-point mode flags: bit 0 flush-to-zero, bit 1 denormals-are-zero
-// (where the MXCSR mask allows it), bit 2 a further MXCSR mode (bit 17).
-inline constexpr uint32_t kFlushToZero = 1u << 0;
-inline constexpr uint32_t kDenormalsAreZero = 1u << 1;
-
 // Detects the processor-feature word on first use; afterwards one load, one
-// AND and one comparison.
+// AND and one comparison. When the processor passes and has SSE, the
+// floating-point mode flags (kFlushToZero, kDenormalsAreZero) are applied.
 void feature_gate(uint32_t fp_mode_flags, const FeatureWord& required);
 
 }  // namespace cpu
