@@ -1,0 +1,61 @@
+// The main program of brenmark, compiled twice: with BRENMARK_SPECIFIC=1 for
+// the version set (it passes the gate itself, which cannot refuse: the
+// version was chosen by the same test), with BRENMARK_SPECIFIC=0 for the
+// baseline (it turns the flush modes on itself and checks nothing).
+#include <cstdint>
+#include <cstring>
+
+#include "program/brenmark/versions.h"
+#include "rtl/io_api.h"
+
+#if BRENMARK_SPECIFIC
+#include "cpu/gate.h"
+#define BRENMARK_VERSION brenmark_specific
+#else
+#define BRENMARK_VERSION brenmark_generic
+#endif
+
+namespace {
+
+constexpr char kConfirmationText[] = "The operation check was successful!";
+constexpr size_t kConfirmationTextLength = sizeof kConfirmationText - 1;  // 35
+constexpr size_t kConfirmationFieldLength = 40;
+
+// Static storage for the whole run.
+char g_confirmation_field[kConfirmationFieldLength];
+
+constexpr int32_t kThreadedReentrancy = 2;
+constexpr uint32_t kMaskAllFlushDenormals = 0x10000;
+constexpr uint64_t kWriteFlags = 0x801208384FF00;
+
+#if !BRENMARK_SPECIFIC
+void turn_flush_modes_on() {
+  uint32_t mxcsr;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  mxcsr |= 0x8040;  // flush-to-zero, denormals-are-zero
+  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+}
+#endif
+
+}  // namespace
+
+extern "C" int32_t BRENMARK_VERSION() {
+#if BRENMARK_SPECIFIC
+  cpu::feature_gate(cpu::kFlushToZero | cpu::kDenormalsAreZero, cpu::kBrenmarkVersionSet);
+#else
+  turn_flush_modes_on();
+#endif
+  rtl_set_fp_exception_mode(&kMaskAllFlushDenormals);
+  rtl_set_reentrancy(&kThreadedReentrancy);
+
+  // The field is filled by stores, the list description built in this frame.
+  std::memcpy(g_confirmation_field, kConfirmationText, kConfirmationTextLength);
+  std::memset(g_confirmation_field + kConfirmationTextLength, ' ',
+              kConfirmationFieldLength - kConfirmationTextLength);
+  const uint8_t list[4] = {RTL_ITEM_TEXT, RTL_FORM_LENGTH_ADDRESS, RTL_ITEM_END, 0x00};
+  rtl_statement_context context;
+  context.words[0] = 0;
+  const uint64_t arguments[2] = {kConfirmationFieldLength,
+                                 reinterpret_cast<uintptr_t>(g_confirmation_field)};
+  return rtl_write_list_directed(&context, RTL_DEFAULT_OUTPUT_UNIT, kWriteFlags, list, arguments);
+}

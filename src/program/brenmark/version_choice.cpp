@@ -1,0 +1,22 @@
+// brenmark's start-up steps around the run-time library's initialisation
+// (priority 102): the processor-feature initialisation first, the version
+// resolver after it. Both run before main.
+#include "cpu/processor_features.h"
+#include "cpu/required_sets.h"
+#include "program/brenmark/versions.h"
+
+BrenmarkVersion brenmark_version_pointer = brenmark_generic;
+
+namespace {
+
+__attribute__((constructor(101))) void initialise_features_at_start_up() {
+  cpu::initialise_processor_features();
+}
+
+// The version resolver.
+__attribute__((constructor(103))) void choose_version() {
+  if (cpu::contains_all(cpu::processor_features(), cpu::kBrenmarkVersionSet))
+    brenmark_version_pointer = brenmark_specific;
+}
+
+}  // namespace
