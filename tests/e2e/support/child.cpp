@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 
 namespace e2e {
@@ -31,14 +30,13 @@ long now_ms() {
 }  // namespace
 
 std::string without_emulator_warnings(const std::string& text) {
-  std::istringstream in(text);
-  std::string line, kept;
-  while (std::getline(in, line, '\n')) {
-    if (line.rfind("qemu-x86_64: warning:", 0) == 0) continue;
-    kept += line;
-    if (!in.eof()) kept += '\n';
+  std::string kept;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    if (text.compare(at, 21, "qemu-x86_64: warning:") != 0) kept.append(text, at, end - at);
+    at = end;
   }
-  if (!text.empty() && text.back() == '\n' && (kept.empty() || kept.back() != '\n')) kept += '\n';
   return kept;
 }
 
