@@ -2,7 +2,7 @@
 // (priority 102): the processor-feature initialisation first, the version
 // resolver after it. Both run before main.
 #include "cpu/processor_features.h"
-#include "cpu/required_sets.h"
+#include "program/brenmark/version_resolver.h"
 #include "program/brenmark/versions.h"
 
 BrenmarkVersion brenmark_version_pointer = brenmark_generic;
@@ -15,7 +15,7 @@ __attribute__((constructor(101))) void initialise_features_at_start_up() {
 
 // The version resolver.
 __attribute__((constructor(103))) void choose_version() {
-  if (cpu::contains_all(cpu::processor_features(), cpu::kBrenmarkVersionSet))
+  if (version_choice::version_for(cpu::processor_features()) == version_choice::Version::kSpecific)
     brenmark_version_pointer = brenmark_specific;
 }
 
