@@ -31,7 +31,8 @@ struct ReportSinks {
 void write_to_sinks(std::string_view text, void* context) {
   const ReportSinks& sinks = *static_cast<const ReportSinks*>(context);
   if (sinks.display) write_to_stderr(text);
-  if (sinks.log != platform::kNullHandle) (void)platform::write_file(sinks.log, text.data(), text.size());
+  if (sinks.log != platform::kNullHandle)
+    (void)platform::write_file(sinks.log, text.data(), text.size());
 }
 
 // Opens the log and puts the message line at its end; false when either fails.
