@@ -26,6 +26,14 @@ bool write_all(int fd, const char* p, size_t size) {
   return true;
 }
 
+int open_retrying(const char* path, int flags) {
+  int fd;
+  do {
+    fd = open(path, flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 FileType type_of(const struct stat& st) {
   if (S_ISREG(st.st_mode)) return FileType::kDisk;
   if (S_ISCHR(st.st_mode)) return FileType::kChar;
@@ -89,13 +97,51 @@ OsError create_file(const char* path, Access access, Disposition disposition, Ha
   static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
   int flags = kAccessFlags[static_cast<int>(access)] | O_CLOEXEC | O_NOCTTY;
   if (disposition == Disposition::kOpenAlways) flags |= O_CREAT;
-  int fd;
-  do {
-    fd = open(path, flags, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = open_retrying(path, flags);
+  if (fd < 0) return os_error_from_errno(errno);
+  // Only a read-only open can succeed on a directory; refuse it as a write would.
+  struct stat st;
+  if (access == Access::kReadOnly && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return os_error_from_errno(EISDIR);
+  }
+  *handle = fd;
+  return {};
+}
+
+OsError open_device(const char* path, Handle* handle) {
+  // Non-blocking for the open alone: a serial line without carrier would
+  // otherwise hold the open forever.
+  int fd = open_retrying(path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    // No such device here, or one that will not open as a device.
+    static constexpr int kAbsent[] = {ENOENT, ENOTDIR, ENXIO, ENODEV, EIO};
+    const int err = errno;
+    for (int absent : kAbsent)
+      if (err == absent) return {kInvalidDrive, err};
+    return os_error_from_errno(err);
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+    close(fd);
+    return {kInvalidDrive, ENODEV};
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  *handle = fd;
+  return {};
+}
+
+OsError open_for_append(const char* path, Handle* handle) {
+  int fd = open_retrying(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return os_error_from_errno(errno);
   *handle = fd;
   return {};
+}
+
+OsError current_directory(char* buffer, size_t size) {
+  if (getcwd(buffer, size) != nullptr) return {};
+  if (errno == ERANGE) return {kFilenameTooLong, ENAMETOOLONG};
+  return os_error_from_errno(errno);
 }
 
 void close_handle(Handle handle) {

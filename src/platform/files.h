@@ -49,8 +49,22 @@ enum class Access { kReadWrite, kReadOnly, kWriteOnly };
 enum class Disposition { kOpenAlways, kOpenExisting };
 
 // Opens a file or device by name; reads are shared, output starts at the
-// beginning, and the file is not truncated.
+// beginning, and the file is not truncated. A directory is never opened: it
+// fails with kAccessDenied, whatever the access.
 OsError create_file(const char* path, Access access, Disposition disposition, Handle* handle);
+
+// Opens an existing character device for writing, without making it the
+// controlling terminal and without waiting for a line to come up. A device
+// that is absent, or a name that is no character device, fails with
+// kInvalidDrive.
+OsError open_device(const char* path, Handle* handle);
+
+// Opens a file for writing at its end, creating it when missing.
+OsError open_for_append(const char* path, Handle* handle);
+
+// The current directory as an absolute path; a path that does not fit in
+// `size` bytes (its terminating zero included) fails with kFilenameTooLong.
+OsError current_directory(char* buffer, size_t size);
 
 void close_handle(Handle handle);
 

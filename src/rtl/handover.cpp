@@ -17,6 +17,13 @@ platform::OsError write_direct(Unit& unit, const char* data, size_t size) {
   return error;
 }
 
+// Cuts a disk file behind the first record once that record has reached it.
+platform::OsError cut_after_first_record(Unit& unit) {
+  if (!unit.disk_file_mark) return {};
+  unit.disk_file_mark = false;
+  return platform::set_end_of_file(unit.handle);
+}
+
 platform::OsError flush_buffer(Unit& unit) {
   if (unit.buffered == 0) return {};
   // The buffered bytes go unchanged, as the C run-time's plain write would.
@@ -24,7 +31,7 @@ platform::OsError flush_buffer(Unit& unit) {
   if (error.code == platform::kInvalidHandle && unit.destination == DestinationClass::kStandardOutput)
     error = {};
   unit.buffered = 0;
-  return error;
+  return error ? error : cut_after_first_record(unit);
 }
 
 }  // namespace
@@ -56,10 +63,8 @@ platform::OsError end_record(Unit& unit) {
   // The only place a record's terminator is added.
   std::memcpy(unit.record + unit.position, unit.terminator.bytes, unit.terminator.length);
   platform::OsError error = hand_over(unit, unit.record, unit.position + unit.terminator.length);
-  if (!error && unit.disk_file_mark) {
-    unit.disk_file_mark = false;
-    error = platform::set_end_of_file(unit.handle);
-  }
+  // A buffered record has not reached the file yet: its flush makes the cut.
+  if (!error && unit.buffer == nullptr) error = cut_after_first_record(unit);
   unit.position = 0;
   unit.leading_blank = true;
   unit.has_item = false;

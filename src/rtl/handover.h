@@ -9,7 +9,8 @@
 namespace rtl {
 
 // Puts the unit's terminator behind the record's data and hands both over in
-// one piece; cuts a disk file behind its first record.
+// one piece; cuts a disk file behind its first record (a buffered unit when
+// the record leaves its buffer).
 platform::OsError end_record(Unit& unit);
 
 // Writes bytes to the unit's destination: through the text-mode write when

@@ -2,7 +2,9 @@
 
 #include "platform/process.h"
 #include "rtl/io_api.h"
+#include "rtl/messages.h"
 #include "rtl/reentrancy.h"
+#include "rtl/report.h"
 #include "rtl/unit_table.h"
 
 namespace rtl {
@@ -22,7 +24,11 @@ void initialise() {
 }
 
 int finish() {
-  close_all_units();
+  // Records that a buffered unit kept until now must not be lost unreported.
+  if (CloseFailure failed = close_all_units(); failed.unit) {
+    report(kMsgWriteError, {failed.unit->number, failed.unit->name}, &failed.error);
+    return kMsgWriteError;
+  }
   return g_exit_status;
 }
 

@@ -7,7 +7,9 @@ namespace rtl {
 // and called again by the program entry.
 void initialise();
 
-// Closes the units and returns the exit status of a normal run.
+// Closes the units and returns the exit status of a normal run; when the
+// records that a buffered unit held cannot be written, reports message 38
+// and returns 38.
 int finish();
 
 using MainProgram = int (*)();

@@ -89,6 +89,8 @@ extern "C" int32_t rtl_write_list_directed(rtl_statement_context* context, int32
   unit->last_error = {};
   if (!unit->connected)
     if (int number = connect_default_output(*unit, flags)) return fail(context, unit, flags, number);
+  // A destination that could be opened for reading only takes no record.
+  if (unit->read_only) return fail(context, unit, flags, kMsgWriteReadOnly);
 
   if (int number = transfer_items(*unit, list, arguments)) return fail(context, unit, flags, number);
   if (platform::OsError e = end_record(*unit)) {

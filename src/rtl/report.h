@@ -1,5 +1,9 @@
 // Run-time error reports: the operating-system line, the message line and,
 // for errors and severe errors, a stack traceback, on standard error.
+// FOR_DISABLE_STACK_TRACE drops the traceback, FOR_DIAGNOSTIC_LOG_FILE adds
+// the message line and traceback to the end of a file, and
+// FOR_DISABLE_DIAGNOSTIC_DISPLAY keeps the report off standard error unless
+// that log cannot take it.
 #pragma once
 
 #include <cstdint>

@@ -37,9 +37,14 @@ void release_unit(Unit* unit) {
   if (locking_enabled()) unit->lock.unlock();
 }
 
-void close_all_units() {
-  for (Unit& unit : g_units)
-    if (unit.connected) (void)close_unit(unit);
+CloseFailure close_all_units() {
+  CloseFailure failure;
+  for (Unit& unit : g_units) {
+    if (!unit.connected) continue;
+    platform::OsError error = close_unit(unit);
+    if (error && failure.unit == nullptr) failure = {&unit, error};
+  }
+  return failure;
 }
 
 }  // namespace rtl

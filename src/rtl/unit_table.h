@@ -16,8 +16,13 @@ void create_preconnected_units();
 Unit* acquire_unit(int32_t number);
 void release_unit(Unit* unit);
 
+struct CloseFailure {
+  const Unit* unit = nullptr;  // the first unit whose buffered records failed
+  platform::OsError error;
+};
+
 // Closes every connected unit: buffered records are written, handles that the
 // library opened are closed, the process's standard handles stay open.
-void close_all_units();
+CloseFailure close_all_units();
 
 }  // namespace rtl

@@ -23,6 +23,7 @@ struct ChildSpec {
   Output stdout_mode = Output::kPipe;
   int stdout_fd = -1;
   uid_t uid = 0;  // run as this user when not 0
+  std::string cwd;  // run in this directory when not empty
 };
 
 struct ChildResult {

@@ -1,0 +1,82 @@
+// The settings that shape a report: FOR_DISABLE_STACK_TRACE,
+// FOR_DIAGNOSTIC_LOG_FILE and FOR_DISABLE_DIAGNOSTIC_DISPLAY.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/child.h"
+#include "support/programs.h"
+#include "support/reports.h"
+#include "support/temp_dir.h"
+
+namespace e2e {
+namespace {
+
+// A run that fails to connect: message 29 for a file in a missing directory.
+class ReportSettings : public ::testing::Test {
+ protected:
+  ChildResult run_failing(std::vector<std::string> settings) {
+    settings.push_back("FOR_PRINT=" + missing_);
+    return run({.argv = caldrix_passing_command(), .env = environment(std::move(settings))});
+  }
+
+  TempDir dir_;
+  const std::string missing_ = dir_.file("missing/out");
+  const std::string line_ = severe_line(29, "file not found, unit -1, file " + missing_);
+  const std::string log_ = dir_.file("diagnostics.log");
+};
+
+TEST_F(ReportSettings, DisabledStackTraceLeavesTheMessageLine) {
+  ChildResult r = run_failing({"FOR_DISABLE_STACK_TRACE=yes"});
+  EXPECT_EQ(r.exit_code, 29);
+  EXPECT_EQ(r.err, line_);
+}
+
+TEST_F(ReportSettings, LogFileGetsTheMessageLineAndTracebackAppended) {
+  write_file(log_, "earlier\n");
+  ChildResult r = run_failing({"FOR_DIAGNOSTIC_LOG_FILE=" + log_});
+  EXPECT_EQ(r.exit_code, 29);
+  const std::string log = read_file(log_);
+  EXPECT_EQ(log.rfind("earlier\n" + line_ + kTracebackHeader, 0), 0u) << log;
+  EXPECT_NE(log.find("MAIN__"), std::string::npos) << log;
+  EXPECT_EQ(r.err, log.substr(8));  // standard error shows the same report
+}
+
+TEST_F(ReportSettings, LogFileIsCreatedWithoutTheSystemsLine) {
+  int fd = open("/dev/full", O_WRONLY);
+  ChildResult r = run({.argv = caldrix_passing_command(),
+                       .env = environment({"FOR_DIAGNOSTIC_LOG_FILE=" + log_,
+                                           "FOR_DISABLE_STACK_TRACE=1"}),
+                       .stdout_mode = Output::kFd, .stdout_fd = fd});
+  close(fd);
+  const std::string line = severe_line(38, "error during write, unit -1, file CONOUT$");
+  EXPECT_EQ(r.exit_code, 38);
+  EXPECT_EQ(read_file(log_), line);
+  EXPECT_EQ(r.err, "rtl: No space left on device\n" + line);
+}
+
+TEST_F(ReportSettings, DisabledDisplayKeepsStandardErrorEmpty) {
+  ChildResult r =
+      run_failing({"FOR_DISABLE_DIAGNOSTIC_DISPLAY=TRUE", "FOR_DIAGNOSTIC_LOG_FILE=" + log_});
+  EXPECT_EQ(r.exit_code, 29);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(read_file(log_).rfind(line_ + kTracebackHeader, 0), 0u);
+
+  ChildResult alone = run_failing({"FOR_DISABLE_DIAGNOSTIC_DISPLAY=on"});
+  EXPECT_EQ(alone.exit_code, 29);
+  EXPECT_EQ(alone.err, "");
+}
+
+TEST_F(ReportSettings, LogThatCannotBeOpenedLeavesTheReportOnStandardError) {
+  for (const char* display :
+       {"FOR_DISABLE_DIAGNOSTIC_DISPLAY=no", "FOR_DISABLE_DIAGNOSTIC_DISPLAY=yes"}) {
+    ChildResult r = run_failing({display, "FOR_DIAGNOSTIC_LOG_FILE=" + dir_.file("none/%s%n.log"),
+                                 "FOR_DISABLE_STACK_TRACE=T"});
+    EXPECT_EQ(r.exit_code, 29) << display;
+    EXPECT_EQ(r.err, line_) << display;
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,18 @@
+// What the run-time library's reports look like, for the tests to compare.
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+// "rtl: severe (<number>): <text>\n"
+std::string severe_line(int number, const std::string& text);
+
+inline const std::string kTracebackHeader =
+    "Image              PC                Routine                      Line        Source\n";
+
+// A connection failure's report: the message line, then a traceback down to
+// the main program, and nothing before it.
+bool is_report_without_os_line(const std::string& err, int number, const std::string& text);
+
+}  // namespace e2e
