@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "rtl/absolute_path.h"
+#include "rtl/connection_settings.h"
 #include "rtl/messages.h"
 #include "rtl/open_errors.h"
 #include "rtl/print_destination.h"
@@ -140,7 +141,9 @@ int connect_default_output(Unit& unit, uint64_t statement_flags) {
     unit.terminator = *terminator;
     unit.carriage_control = CarriageControl::kNone;
   }
-  if (setting_is_true("FORT_BUFFER_STDOUT")) {
+  const ConnectionSettings settings = read_connection_settings();
+  unit.virtual_record_length = settings.virtual_record_length;
+  if (settings.buffered) {
     unit.buffer = static_cast<char*>(std::malloc(kBlockSize));
     if (unit.buffer == nullptr) {
       if (unit.owns_handle) platform::close_handle(unit.handle);

@@ -43,6 +43,8 @@ struct Unit {
   CarriageControl carriage_control = CarriageControl::kList;
   Terminator terminator = kCrLf;
   uint64_t statement_flags = 0;   // the connecting statement's flags, kept
+  // Records longer than this are allocated piece by piece; ours never are.
+  int64_t virtual_record_length = 0;
 
   char name[kMaxNameLength + 1] = {};
 
