@@ -6,12 +6,15 @@
 # gfortran program from the sources kept here -- measures each with standard
 # output on a pipe, prints one table and writes it to bench/RESULTS.md.
 #
-#   bench/run.sh                 BENCH_ROUNDS=20 BENCH_RUNS=250 by default
+#   bench/run.sh                 BENCH_ROUNDS=300 BENCH_RUNS=20 by default
 #
-# Wall time is BENCH_ROUNDS rounds of hyperfine, BENCH_RUNS runs of each
+# Wall time is BENCH_ROUNDS short rounds of hyperfine, BENCH_RUNS runs of each
 # program a round, the order rotated from round to round; each round's median
-# is divided by the C floor's of the same round. A second copy of the C floor
-# runs beside it as a control: its ratio shows the noise of the machine.
+# is divided by the C floor's of the same round, and the table gives the
+# median of those ratios. Short rounds keep the programs that are compared
+# close together in time: on a shared machine the speed drifts by tens of
+# percent within seconds. A second copy of the C floor runs beside it as a
+# control: its ratio shows what is left of that noise.
 #
 # Every program is measured as a fresh copy in one folder: how a binary came
 # into the page cache (written by the linker, or by cp) changes its page
@@ -20,8 +23,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 work=$root/build/bench
-runs=${BENCH_RUNS:-250}
-rounds=${BENCH_ROUNDS:-20}
+runs=${BENCH_RUNS:-20}
+rounds=${BENCH_ROUNDS:-300}
+warmup=3
 rss_runs=21
 # Instructions are counted in this fixed environment, so that the figures of
 # two machines compare, and once more in the caller's environment.
@@ -142,7 +146,7 @@ wall_time() {
       local k=$(((i + r) % ${#names[@]}))
       args+=(-n "${names[$k]}" "'${paths[$k]}'")
     done
-    hyperfine -N --output=pipe --warmup 30 --runs "$runs" \
+    hyperfine -N --output=pipe --warmup "$warmup" --runs "$runs" \
       --export-json "$work/wall-$r.json" "${args[@]}" >"$work/wall-$r.log" 2>&1
   done
 }
@@ -167,4 +171,4 @@ done <"$work/programs.tsv"
 step "wall time: $rounds rounds of $runs runs each"
 wall_time
 
-python3 bench/tabulate.py "$work" "$runs" "$rounds" "$rss_runs" bench/RESULTS.md
+python3 bench/tabulate.py "$work" "$runs" "$rounds" "$warmup" "$rss_runs" bench/RESULTS.md

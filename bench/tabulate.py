@@ -3,7 +3,7 @@
 benchmark's table, its targets and the notes on where the cost goes; prints
 them and writes them to RESULTS.md.
 
-usage: tabulate.py WORK RUNS ROUNDS RSS_RUNS RESULTS.md
+usage: tabulate.py WORK RUNS ROUNDS WARMUP RSS_RUNS RESULTS.md
 """
 import collections
 import datetime
@@ -223,6 +223,12 @@ def loaded_size(path):
     return int(lines[1].split()[3]) if len(lines) > 1 else 0
 
 
+def debug_size(path):
+    """Bytes of the file's debug sections."""
+    return sum(int(line.split()[1]) for line in run("size", "-A", path).splitlines()
+               if line.startswith(".debug"))
+
+
 def shared_libraries(path):
     libs = []
     for line in run("ldd", path).splitlines():
@@ -251,13 +257,14 @@ def collect(work, program):
     p["rss_kib"], p["minor_faults"] = peak_rss(base + ".rss")
     p["file_size"] = os.path.getsize(p["path"])
     p["loaded_size"] = loaded_size(p["path"])
+    p["debug_size"] = debug_size(p["path"])
     p["libraries"] = shared_libraries(p["path"])
     return p
 
 
-def corrected_instructions(p):
+def corrected_instructions(p, key="instructions"):
     """Instructions without what valgrind itself adds to a dynamic program."""
-    return p["instructions"] - p.get("valgrind_additions", 0)
+    return p[key] - p.get("valgrind_additions", 0)
 
 
 def one_record_write(calls, size):
@@ -325,8 +332,9 @@ def table(measured, skipped, floor, walls):
             file_size += f" + {size_text(libs)} in {len(p['libraries'])} shared libraries"
         rows.append([
             p["name"], n(instructions) + mark, ratio(instructions / floor["instructions"]),
-            n(p["instructions_caller_env"]),
-            ratio(p["instructions_caller_env"] / floor["instructions_caller_env"]),
+            n(corrected_instructions(p, "instructions_caller_env")) + mark,
+            ratio(corrected_instructions(p, "instructions_caller_env") /
+                  floor["instructions_caller_env"]),
             n(sum(p["call_counts"].values())), "+" + str(beyond),
             write_text(p["calls_pipe"], RECORD_BYTES) + " / " +
             write_text(p["calls_file"], RECORD_BYTES),
@@ -449,14 +457,32 @@ def gap_causes(p, floor, target):
         c["text"][:80] for c in writes_to_stdout(p["calls_pipe"]))
 
 
+def cost_over_floor(p, floor):
+    extra = p["instructions"] - floor["instructions"]
+    calls = sum(a - b for a, b in calls_beyond(p, floor).values())
+    return (f"{extra:+,} instructions ({100 * extra / floor['instructions']:+.1f} %), "
+            f"{calls:+} system calls, "
+            f"{p['minor_faults'] - floor['minor_faults']:+,.0f} page faults, "
+            f"{p['rss_kib'] - floor['rss_kib']:+,.0f} KiB of peak RSS, "
+            f"{(p['file_size'] - floor['file_size']) / 1024:+,.0f} KiB of file (of which "
+            f"{(p['debug_size'] - floor['debug_size']) / 1024:,.0f} KiB debug information) and "
+            f"{(p['loaded_size'] - floor['loaded_size']) / 1024:+,.0f} KiB loaded")
+
+
 def closing_note(ours, floor, gfortran, walls):
     lines = []
     for p in ours:
         unmet = [(name, value) for name, value, ok in targets(p, floor, gfortran, walls) if not ok]
-        if not unmet:
-            lines.append(f"- {p['name']}: every target met.")
+        verdict_text = "every target met" if not unmet else f"{len(unmet)} target(s) not met"
+        lines.append(f"- {p['name']}: {verdict_text}. Over the C floor it costs "
+                     f"{cost_over_floor(p, floor)}.")
         for name, value in unmet:
-            lines.append(f"- {p['name']}: {name} not met ({value}): {gap_causes(p, floor, name)}")
+            lines.append(f"  - {name}: {value}; {gap_causes(p, floor, name)}")
+    top = floor["routines"].most_common(3)
+    lines.append(f"- The C floor's own {n(floor['instructions'])} instructions are glibc's static "
+                 "start-up and exit; the largest routines: " +
+                 ", ".join(f"`{k}` {100 * v / floor['instructions']:.0f} %" for k, v in top) +
+                 " (table above).")
     return lines
 
 
@@ -464,7 +490,7 @@ def irelative_count(path):
     return sum("IRELATIV" in line for line in run("readelf", "-rW", path).splitlines())
 
 
-def machine_lines(work, runs, rounds, rss_runs):
+def machine_lines(work, runs, rounds, warmup, rss_runs):
     cpu = "unknown"
     with open("/proc/cpuinfo") as f:
         for line in f:
@@ -494,7 +520,7 @@ def machine_lines(work, runs, rounds, rss_runs):
         "- Every program runs as a fresh copy in one folder: how a binary came into the page "
         "cache (written by the linker or by cp) changes its page faults and resident memory.",
         f"- Wall time: hyperfine without a shell, output to a pipe, {rounds} rounds of "
-        f"{runs} runs each (30 warm-up runs, the order rotated from round to round); the "
+        f"{runs} runs each ({warmup} warm-up runs, the order rotated from round to round); the "
         "ratio is the median over the rounds of each round's median divided by the C floor's "
         "of the same round, and the range is the rounds' lowest and highest.",
         f"- Peak RSS and minor page faults: median of {rss_runs} runs under `bench/peak_rss.c` "
@@ -507,8 +533,8 @@ def machine_lines(work, runs, rounds, rss_runs):
 
 
 def main():
-    work, runs, rounds, rss_runs, results_path = sys.argv[1], int(sys.argv[2]), \
-        int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
+    work, results_path = sys.argv[1], sys.argv[6]
+    runs, rounds, warmup, rss_runs = (int(v) for v in sys.argv[2:6])
     listed = programs(work)
     measured = [collect(work, p) for p in listed if p["status"] == "ok" and p["role"] != "control"]
     skipped = [p for p in listed if p["status"] != "ok"]
@@ -519,14 +545,15 @@ def main():
     ours = [p for p in measured if p["role"] == "ours"]
 
     out = ["# Benchmark: the operation check's start-up", ""]
-    out += machine_lines(work, runs, rounds, rss_runs) + [""]
+    out += machine_lines(work, runs, rounds, warmup, rss_runs) + [""]
     out += ["## Table", ""]
     out += table(measured, skipped, floor, walls)
     if gfortran:
         out += ["", f"\\* gfortran (dynamic) counted under callgrind: "
-                f"{n(gfortran['instructions'])}, less {n(gfortran['valgrind_additions'])} "
-                "that valgrind itself adds to a dynamic program (its preloaded library and "
-                "its library path, each measured as one more of its kind)."]
+                f"{n(gfortran['instructions'])} in the fixed environment, less "
+                f"{n(gfortran['valgrind_additions'])} that valgrind itself adds to a dynamic "
+                "program (its preloaded library and its library path, each measured as one "
+                "more of its kind); the same is taken off in the caller's environment."]
     out += ["", "## Targets", ""]
     for p in ours:
         out += [f"### {p['name']}", "", "| target | measured | |", "|---|---|---|"]
