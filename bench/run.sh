@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The start-up benchmark of the operation check; not part of the test run.
+#
+# Builds everything it measures in this run -- caldrix, and brenmark once the
+# project has that target, in the release preset; the static C floor and the
+# gfortran program from the sources kept here -- measures each with standard
+# output on a pipe, prints one table and writes it to bench/RESULTS.md.
+#
+#   bench/run.sh                 BENCH_ROUNDS=300 BENCH_RUNS=20 by default
+#
+# Wall time is BENCH_ROUNDS short rounds of hyperfine, BENCH_RUNS runs of each
+# program a round, the order rotated from round to round; each round's median
+# is divided by the C floor's of the same round, and the table gives the
+# median of those ratios. Short rounds keep the programs that are compared
+# close together in time: on a shared machine the speed drifts by tens of
+# percent within seconds. A second copy of the C floor runs beside it as a
+# control: its ratio shows what is left of that noise.
+#
+# Every program is measured as a fresh copy in one folder: how a binary came
+# into the page cache (written by the linker, or by cp) changes its page
+# faults and its resident memory by tens of percent, so all get the same.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+work=$root/build/bench
+runs=${BENCH_RUNS:-20}
+rounds=${BENCH_ROUNDS:-300}
+warmup=3
+rss_runs=21
+# Instructions are counted in this fixed environment, so that the figures of
+# two machines compare, and once more in the caller's environment.
+fixed_env=(env -i PATH=/usr/bin:/bin)
+# The 40-character field behind its leading blank; ours and the C floor end
+# the record with CR LF, gfortran with LF.
+field=' The operation check was successful!     '
+declare -A line_end=([crlf]='\r\n' [lf]='\n')
+
+step() { printf '== %s\n' "$*" >&2; }
+
+install_missing() {
+  local -A package_of=([valgrind]=valgrind [callgrind_annotate]=valgrind [strace]=strace
+                       [hyperfine]=hyperfine [gfortran]=gfortran [python3]=python3)
+  local missing=() tool
+  for tool in "${!package_of[@]}"; do
+    command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
+  done
+  # The static links need the C library's archive.
+  [[ $(gcc -print-file-name=libc.a) == /* ]] || missing+=(libc6-dev)
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}" >/dev/null
+  fi
+  # Configuring the release preset configures the tests too.
+  scripts/install-test-deps.sh
+}
+
+build_project() {
+  cmake --preset release >/dev/null
+  local targets=(caldrix) listed
+  listed=$(cmake --build --preset release --target help)
+  grep -qE '(^|\s)brenmark(:|$)' <<<"$listed" && targets+=(brenmark)
+  cmake --build --preset release --target "${targets[@]}" >/dev/null
+}
+
+build_references() {
+  local flags=(-O2 -march=x86-64 -mtune=generic)
+  mkdir -p "$work/bin"
+  gcc "${flags[@]}" -static -o "$work/bin/c-floor" bench/c_floor.c
+  gfortran "${flags[@]}" -o "$work/bin/gfortran" bench/fortran_check.f90
+  gfortran "${flags[@]}" -static -o "$work/bin/gfortran-static" bench/fortran_check.f90
+  gcc "${flags[@]}" -static -o "$work/bin/peak-rss" bench/peak_rss.c
+  gcc "${flags[@]}" -shared -fPIC -o "$work/bin/libempty.so" bench/empty_library.c
+}
+
+# name, path, role, line end of the record: one line each.
+list_programs() {
+  local bin=$root/build/release/bin
+  printf 'caldrix\t%s\tours\tcrlf\n' "$bin/caldrix"
+  [ -x "$bin/brenmark" ] && printf 'brenmark\t%s\tours\tcrlf\n' "$bin/brenmark"
+  printf 'c-floor\t%s\tfloor\tcrlf\n' "$work/bin/c-floor"
+  printf 'c-floor-again\t%s\tcontrol\tcrlf\n' "$work/bin/c-floor"
+  printf 'gfortran\t%s\treference\tlf\n' "$work/bin/gfortran"
+  printf 'gfortran-static\t%s\treference\tlf\n' "$work/bin/gfortran-static"
+  return 0
+}
+
+# Copies each program to the folder it is measured in and checks that it
+# writes its record and exits 0 here; programs.tsv gets the copy's path and
+# "ok", or the reason it cannot be measured.
+check_programs() {
+  local name source path role ending status
+  mkdir -p "$work/run"
+  while IFS=$'\t' read -r name source role ending; do
+    path=$work/run/$name
+    cp "$source" "$path"
+    printf '%s%b' "$field" "${line_end[$ending]}" >"$work/expected"
+    status=0
+    "$path" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    if [ "$status" -ne 0 ]; then
+      printf '%s\t%s\t%s\tnot measured: exit status %s on this host\n' "$name" "$path" "$role" "$status"
+    elif ! cmp -s "$work/expected" "$work/$name.out"; then
+      printf '%s\t%s\t%s\tnot measured: its output is not the expected record\n' "$name" "$path" "$role"
+    else
+      printf '%s\t%s\t%s\tok\n' "$name" "$path" "$role"
+    fi
+  done
+}
+
+callgrind() {  # out-file program [env-prefix...]
+  local out=$1 path=$2
+  shift 2
+  "$@" valgrind --tool=callgrind --callgrind-out-file="$out" "$path" 2>"$out.log" | cat >/dev/null
+}
+
+measure() {
+  local name=$1 path=$2 role=$3
+  callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
+  callgrind "$work/$name.caller.callgrind" "$path"
+  if [ "$name" = gfortran ]; then
+    # What valgrind adds to a dynamic program: its preloaded library and a
+    # library path (/usr/lib/debug). Measured as one more of each.
+    callgrind "$work/$name.preload.callgrind" "$path" "${fixed_env[@]}" \
+      LD_PRELOAD="$work/bin/libempty.so"
+    mkdir -p "$work/empty-dir"
+    callgrind "$work/$name.libpath.callgrind" "$path" "${fixed_env[@]}" \
+      LD_LIBRARY_PATH="$work/empty-dir"
+  fi
+  strace -f -c -o "$work/$name.strace-c" "$path" | cat >/dev/null
+  strace -f -s 64 -o "$work/$name.trace-pipe" "$path" | cat >/dev/null
+  strace -f -s 64 -o "$work/$name.trace-file" "$path" >"$work/$name.file-out"
+  "$work/bin/peak-rss" "$rss_runs" "$path" >"$work/$name.rss"
+}
+
+wall_time() {
+  local names=() paths=() i r args
+  while IFS=$'\t' read -r name path role status; do
+    [ "$status" = ok ] && names+=("$name") && paths+=("$path")
+  done <"$work/programs.tsv"
+  for ((r = 0; r < rounds; r++)); do
+    args=()
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      local k=$(((i + r) % ${#names[@]}))
+      args+=(-n "${names[$k]}" "'${paths[$k]}'")
+    done
+    hyperfine -N --output=pipe --warmup "$warmup" --runs "$runs" \
+      --export-json "$work/wall-$r.json" "${args[@]}" >"$work/wall-$r.log" 2>&1
+  done
+}
+
+step "installing what is missing"
+install_missing
+step "building caldrix (and brenmark when the project has it) in the release preset"
+build_project
+step "building the reference programs"
+rm -rf "$work"
+mkdir -p "$work"
+build_references
+list_programs | check_programs >"$work/programs.tsv"
+env -0 | tr -cd '\0' | wc -c >"$work/caller-env-count"
+
+step "counting instructions and system calls, measuring peak memory"
+"$work/bin/peak-rss" "$rss_runs" "$work/not-a-program" >"$work/measurement-floor.rss"
+while IFS=$'\t' read -r name path role status; do
+  if [ "$status" = ok ]; then measure "$name" "$path" "$role"; else step "$name: $status"; fi
+done <"$work/programs.tsv"
+
+step "wall time: $rounds rounds of $runs runs each"
+wall_time
+
+python3 bench/tabulate.py "$work" "$runs" "$rounds" "$warmup" "$rss_runs" bench/RESULTS.md
