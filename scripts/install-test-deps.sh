@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, what the tests need beyond the build
 # tools: the user-mode emulator for processors this host is not, strace.
 set -euo pipefail
-packages=(qemu-user strace)
+packages=(qemu-user strace libgtest-dev gdb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
