@@ -38,7 +38,7 @@ std::string without_emulator_warnings(const std::string& text) {
     kept += line;
     if (!in.eof()) kept += '\n';
   }
-  if (!text.empty() && text.back() == '\n' && (kept.empty() || kept.back() != '\n')) kept += '\n';
+  if (!kept.empty() && text.back() == '\n' && kept.back() != '\n') kept += '\n';
   return kept;
 }
 
