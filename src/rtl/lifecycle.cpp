@@ -1,8 +1,6 @@
 #include "rtl/lifecycle.h"
 
 #include "platform/process.h"
-#include "rtl/io_api.h"
-#include "rtl/reentrancy.h"
 #include "rtl/unit_table.h"
 
 namespace rtl {
@@ -37,5 +35,3 @@ int run_main_program(MainProgram main_program) {
 __attribute__((constructor(102))) static void initialise_at_start_up() { initialise(); }
 
 }  // namespace rtl
-
-extern "C" int32_t rtl_set_reentrancy(const int32_t* mode) { return rtl::set_reentrancy(mode); }

@@ -17,7 +17,8 @@ Unit* acquire_unit(int32_t number);
 void release_unit(Unit* unit);
 
 // Closes every connected unit: buffered records are written, handles that the
-// library opened are closed, the process's standard handles stay open.
+// library opened are closed, the process's standard handles stay open. In the
+// threaded mode it waits for units that other threads' statements hold.
 void close_all_units();
 
 }  // namespace rtl
