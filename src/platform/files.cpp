@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/blocking_call.h"
 
 namespace platform {
 
@@ -12,12 +15,14 @@ namespace {
 
 bool is_open(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
 
-// write(2) until done; the errno of a failure is left in place.
+// write(2) until done; the errno of a failure is left in place. Each piece is
+// a blocking call, so a console event is acted upon even while a reader keeps
+// the pipe full.
 bool write_all(int fd, const char* p, size_t size) {
   while (size > 0) {
-    ssize_t n = write(fd, p, size);
+    long n = blocking_syscall(SYS_write, fd, reinterpret_cast<long>(p), static_cast<long>(size));
     if (n < 0) {
-      if (errno == EINTR) continue;
+      errno = static_cast<int>(-n);
       return false;
     }
     p += n;
@@ -89,12 +94,10 @@ OsError create_file(const char* path, Access access, Disposition disposition, Ha
   static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
   int flags = kAccessFlags[static_cast<int>(access)] | O_CLOEXEC | O_NOCTTY;
   if (disposition == Disposition::kOpenAlways) flags |= O_CREAT;
-  int fd;
-  do {
-    fd = open(path, flags, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return os_error_from_errno(errno);
-  *handle = fd;
+  // A blocking call: opening a FIFO waits for its reader.
+  long fd = blocking_syscall(SYS_openat, AT_FDCWD, reinterpret_cast<long>(path), flags, 0666);
+  if (fd < 0) return os_error_from_errno(static_cast<int>(-fd));
+  *handle = static_cast<Handle>(fd);
   return {};
 }
 

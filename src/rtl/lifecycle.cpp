@@ -1,6 +1,7 @@
 #include "rtl/lifecycle.h"
 
 #include "platform/process.h"
+#include "rtl/console_events.h"
 #include "rtl/unit_table.h"
 
 namespace rtl {
@@ -13,14 +14,20 @@ int g_exit_status = 0;  // only a fatal-event path would store into it
 }  // namespace
 
 void initialise() {
-  if (g_initialised) return;
+  if (g_initialised) {
+    act_on_pending_event();  // the program entry's call: an event of the start-up ends the run here
+    return;
+  }
   g_initialised = true;
   platform::ignore_broken_pipe_signal();
+  register_console_event_handler();
   create_preconnected_units();
 }
 
 int finish() {
+  act_on_pending_event();
   close_all_units();
+  end_console_event_handling();
   return g_exit_status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "rtl/console_events.h"
 #include "rtl/io_api.h"
 
 namespace rtl {
@@ -20,5 +21,6 @@ bool locking_enabled() { return g_mode.load(std::memory_order_relaxed) != kReent
 }  // namespace rtl
 
 extern "C" int32_t rtl_set_reentrancy(const int32_t* mode) {
+  rtl::EventCheckpoint checkpoint;
   return rtl::set_reentrancy(mode);
 }

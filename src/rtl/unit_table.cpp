@@ -61,4 +61,12 @@ void close_all_units() {
   }
 }
 
+void close_units_not_held() {
+  for (Unit& unit : g_units) {
+    if (!unit.lock.try_lock()) continue;
+    if (unit.connected) (void)close_unit(unit);
+    unit.lock.unlock();
+  }
+}
+
 }  // namespace rtl

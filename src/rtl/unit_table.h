@@ -21,4 +21,8 @@ void release_unit(Unit* unit);
 // threaded mode it waits for units that other threads' statements hold.
 void close_all_units();
 
+// The same for an event that ends the process, without waiting: a unit that
+// is held, by the interrupted statement or by another thread, is left as it is.
+void close_units_not_held();
+
 }  // namespace rtl
