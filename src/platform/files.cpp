@@ -15,7 +15,7 @@ namespace {
 
 bool is_open(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
 
-// write(2) until done; the errno of a failure is left in place. Each piece is
+// write(2) until done; the errno of a failure is left in place. Each write is
 // a blocking call, so a console event is acted upon even while a reader keeps
 // the pipe full.
 bool write_all(int fd, const char* p, size_t size) {
