@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/blocking_call.h"
 
 namespace platform {
 
@@ -12,12 +15,14 @@ namespace {
 
 bool is_open(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
 
-// write(2) until done; the errno of a failure is left in place.
+// write(2) until done; the errno of a failure is left in place. Each write is
+// a blocking call, so a console event is acted upon even while a reader keeps
+// the pipe full.
 bool write_all(int fd, const char* p, size_t size) {
   while (size > 0) {
-    ssize_t n = write(fd, p, size);
+    long n = blocking_syscall(SYS_write, fd, reinterpret_cast<long>(p), static_cast<long>(size));
     if (n < 0) {
-      if (errno == EINTR) continue;
+      errno = static_cast<int>(-n);
       return false;
     }
     p += n;
@@ -26,12 +31,15 @@ bool write_all(int fd, const char* p, size_t size) {
   return true;
 }
 
-int open_retrying(const char* path, int flags) {
-  int fd;
-  do {
-    fd = open(path, flags, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+// Opening is a blocking call too: a FIFO waits for its reader, so a console
+// event must be able to interrupt it.
+int open_interruptibly(const char* path, int flags) {
+  long fd = blocking_syscall(SYS_openat, AT_FDCWD, reinterpret_cast<long>(path), flags, 0666);
+  if (fd < 0) {
+    errno = static_cast<int>(-fd);
+    return -1;
+  }
+  return static_cast<int>(fd);
 }
 
 FileType type_of(const struct stat& st) {
@@ -97,7 +105,7 @@ OsError create_file(const char* path, Access access, Disposition disposition, Ha
   static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
   int flags = kAccessFlags[static_cast<int>(access)] | O_CLOEXEC | O_NOCTTY;
   if (disposition == Disposition::kOpenAlways) flags |= O_CREAT;
-  int fd = open_retrying(path, flags);
+  int fd = open_interruptibly(path, flags);
   if (fd < 0) return os_error_from_errno(errno);
   // Only a read-only open can succeed on a directory; refuse it as a write would.
   struct stat st;
@@ -112,7 +120,7 @@ OsError create_file(const char* path, Access access, Disposition disposition, Ha
 OsError open_device(const char* path, Handle* handle) {
   // Non-blocking for the open alone: a serial line without carrier would
   // otherwise hold the open forever.
-  int fd = open_retrying(path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = open_interruptibly(path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     // No such device here, or one that will not open as a device.
     static constexpr int kAbsent[] = {ENOENT, ENOTDIR, ENXIO, ENODEV, EIO};
@@ -132,7 +140,7 @@ OsError open_device(const char* path, Handle* handle) {
 }
 
 OsError open_for_append(const char* path, Handle* handle) {
-  int fd = open_retrying(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY);
+  int fd = open_interruptibly(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return os_error_from_errno(errno);
   *handle = fd;
   return {};

@@ -33,7 +33,8 @@ struct StdHandleInfo {
 };
 StdHandleInfo std_handle_info(StdStream stream);
 
-// Writes all `size` bytes, retrying on EINTR and short writes. A null or
+// Writes all `size` bytes, going on after short writes and interruptions (see
+// blocking_call.h). A null or
 // closed handle fails with kInvalidHandle; an open handle that is not
 // writable fails with kAccessDenied.
 OsError write_file(Handle handle, const void* data, size_t size);

@@ -26,11 +26,14 @@ platform::OsError cut_after_first_record(Unit& unit) {
 
 platform::OsError flush_buffer(Unit& unit) {
   if (unit.buffered == 0) return {};
+  // Taken out before the write, so that a flush that a console event cuts
+  // short is never repeated by the close that follows.
+  const size_t size = unit.buffered;
+  unit.buffered = 0;
   // The buffered bytes go unchanged, as the C run-time's plain write would.
-  platform::OsError error = platform::write_file(unit.handle, unit.buffer, unit.buffered);
+  platform::OsError error = platform::write_file(unit.handle, unit.buffer, size);
   if (error.code == platform::kInvalidHandle && unit.destination == DestinationClass::kStandardOutput)
     error = {};
-  unit.buffered = 0;
   return error ? error : cut_after_first_record(unit);
 }
 

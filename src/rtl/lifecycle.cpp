@@ -1,6 +1,7 @@
 #include "rtl/lifecycle.h"
 
 #include "platform/process.h"
+#include "rtl/console_events.h"
 #include "rtl/io_api.h"
 #include "rtl/messages.h"
 #include "rtl/reentrancy.h"
@@ -17,15 +18,22 @@ int g_exit_status = 0;  // only a fatal-event path would store into it
 }  // namespace
 
 void initialise() {
-  if (g_initialised) return;
+  if (g_initialised) {
+    act_on_pending_event();  // the program entry's call: an event of the start-up ends the run here
+    return;
+  }
   g_initialised = true;
   platform::ignore_broken_pipe_signal();
+  register_console_event_handler();
   create_preconnected_units();
 }
 
 int finish() {
+  act_on_pending_event();
   // Records that a buffered unit kept until now must not be lost unreported.
-  if (CloseFailure failed = close_all_units(); failed.unit) {
+  const CloseFailure failed = close_all_units();
+  end_console_event_handling();
+  if (failed.unit) {
     report(kMsgWriteError, {failed.unit->number, failed.unit->name}, &failed.error);
     return kMsgWriteError;
   }
@@ -43,5 +51,3 @@ int run_main_program(MainProgram main_program) {
 __attribute__((constructor(102))) static void initialise_at_start_up() { initialise(); }
 
 }  // namespace rtl
-
-extern "C" int32_t rtl_set_reentrancy(const int32_t* mode) { return rtl::set_reentrancy(mode); }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "rtl/connect.h"
+#include "rtl/console_events.h"
 #include "rtl/handover.h"
 #include "rtl/io_api.h"
 #include "rtl/messages.h"
@@ -80,6 +81,7 @@ extern "C" int32_t rtl_write_list_directed(rtl_statement_context* context, int32
                                            uint64_t flags, const uint8_t* list,
                                            const void* arguments) {
   using namespace rtl;
+  EventCheckpoint checkpoint;
   Unit* unit = acquire_unit(unit_number);
   if (unit == nullptr) {
     if (flags & RTL_FLAG_STATUS_CLAUSE) return kMsgOpenFailure;

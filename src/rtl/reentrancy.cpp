@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "rtl/console_events.h"
+#include "rtl/io_api.h"
+
 namespace rtl {
 
 namespace {
@@ -16,3 +19,8 @@ int32_t set_reentrancy(const int32_t* mode) {
 bool locking_enabled() { return g_mode.load(std::memory_order_relaxed) != kReentrancyNone; }
 
 }  // namespace rtl
+
+extern "C" int32_t rtl_set_reentrancy(const int32_t* mode) {
+  rtl::EventCheckpoint checkpoint;
+  return rtl::set_reentrancy(mode);
+}

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "rtl/console_events.h"
 #include "rtl/settings.h"
 #include "rtl/traceback.h"
 #include "rtl/unit_table.h"
@@ -102,6 +103,7 @@ void report(int number, const MessageArgs& args, const platform::OsError* os_err
 }
 
 void report_fatal(int number, const MessageArgs& args, const platform::OsError* os_error) {
+  set_process_ending();
   report(number, args, os_error);
   close_all_units();
   std::exit(number);

@@ -60,6 +60,7 @@ struct Unit {
 
   platform::OsError last_error;   // kept for the report's operating-system line
   SpinLock lock;
+  const void* holder = nullptr;   // the thread that took `lock` for its statement
 };
 
 }  // namespace rtl

@@ -22,7 +22,12 @@ struct CloseFailure {
 };
 
 // Closes every connected unit: buffered records are written, handles that the
-// library opened are closed, the process's standard handles stay open.
+// library opened are closed, the process's standard handles stay open. In the
+// threaded mode it waits for units that other threads' statements hold.
 CloseFailure close_all_units();
+
+// The same for an event that ends the process, without waiting: a unit that
+// is held, by the interrupted statement or by another thread, is left as it is.
+void close_units_not_held();
 
 }  // namespace rtl
