@@ -26,13 +26,15 @@ struct Walk {
 void base_name_of_executable(char* out, size_t size) {
   char path[4096];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) {
-    std::snprintf(out, size, "Unknown");
-    return;
+  const char* name = "Unknown";
+  if (n > 0) {
+    path[n] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    name = slash ? slash + 1 : path;
   }
-  path[n] = '\0';
-  const char* slash = std::strrchr(path, '/');
-  std::snprintf(out, size, "%s", slash ? slash + 1 : path);
+  size_t length = std::strlen(name) < size - 1 ? std::strlen(name) : size - 1;
+  std::memcpy(out, name, length);
+  out[length] = '\0';
 }
 
 void emit_frame(Walk& walk, uintptr_t pc, const char* routine, const char* file, int line) {
