@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "program/brenmark/versions.h"
+#include "program/confirmation.h"
 #include "rtl/io_api.h"
 
 #if BRENMARK_SPECIFIC
@@ -17,14 +18,11 @@
 
 namespace {
 
-constexpr char kConfirmationText[] = "The operation check was successful!";
-constexpr size_t kConfirmationTextLength = sizeof kConfirmationText - 1;  // 35
-constexpr size_t kConfirmationFieldLength = 40;
+using namespace confirmation;
 
 // Static storage for the whole run.
-char g_confirmation_field[kConfirmationFieldLength];
+char g_confirmation_field[kFieldLength];
 
-constexpr int32_t kThreadedReentrancy = 2;
 constexpr uint32_t kMaskAllFlushDenormals = 0x10000;
 constexpr uint64_t kWriteFlags = 0x801208384FF00;
 
@@ -49,13 +47,11 @@ extern "C" int32_t BRENMARK_VERSION() {
   rtl_set_reentrancy(&kThreadedReentrancy);
 
   // The field is filled by stores, the list description built in this frame.
-  std::memcpy(g_confirmation_field, kConfirmationText, kConfirmationTextLength);
-  std::memset(g_confirmation_field + kConfirmationTextLength, ' ',
-              kConfirmationFieldLength - kConfirmationTextLength);
+  std::memcpy(g_confirmation_field, kText, kTextLength);
+  std::memset(g_confirmation_field + kTextLength, ' ', kFieldLength - kTextLength);
   const uint8_t list[4] = {RTL_ITEM_TEXT, RTL_FORM_LENGTH_ADDRESS, RTL_ITEM_END, 0x00};
   rtl_statement_context context;
   context.words[0] = 0;
-  const uint64_t arguments[2] = {kConfirmationFieldLength,
-                                 reinterpret_cast<uintptr_t>(g_confirmation_field)};
+  const uint64_t arguments[2] = {kFieldLength, reinterpret_cast<uintptr_t>(g_confirmation_field)};
   return rtl_write_list_directed(&context, RTL_DEFAULT_OUTPUT_UNIT, kWriteFlags, list, arguments);
 }
