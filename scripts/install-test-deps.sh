@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what the tests need beyond the build
-# tools: the user-mode emulator for processors this host is not, strace.
+# tools: the user-mode emulator for processors this host is not, strace,
+# and for the fuzz targets clang 14 with its run-time libraries (libFuzzer,
+# the sanitizers) and its symbolizer.
 set -euo pipefail
-packages=(qemu-user strace libgtest-dev gdb)
+packages=(qemu-user strace libgtest-dev gdb clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,9 @@ namespace rtl {
 
 void TextBuffer::append(std::string_view text) {
   size_t n = text.size() < capacity_ - size_ ? text.size() : capacity_ - size_;
+  // An empty view may have no data at all, and memcpy must not see a null
+  // pointer even for no bytes.
+  if (n == 0) return;
   std::memcpy(data_ + size_, text.data(), n);
   size_ += n;
 }

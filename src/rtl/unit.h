@@ -53,7 +53,7 @@ struct Unit {
   size_t buffered = 0;
 
   // The record being formed, with room for its terminator behind it.
-  char record[kRecordLength + sizeof(Terminator::bytes)];
+  char record[kRecordLength + sizeof(Terminator::bytes)] = {};
   size_t position = 0;
   bool leading_blank = true;
   bool has_item = false;

@@ -24,6 +24,7 @@ void PrintTo(const VersionCase& c, std::ostream* os) {
 class VersionChoice : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionChoice, RunsTheExpectedVersionAndWritesTheRecord) {
+  if (!emulator_runs_deliverables()) GTEST_SKIP() << "sanitized binaries do not run under qemu-user";
   const VersionCase& c = GetParam();
   TempDir dir;
   std::vector<std::string> argv = {QEMU_PATH_FOR_TESTS, "-cpu", c.model, "-d", "in_asm", "-D",

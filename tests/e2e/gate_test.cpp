@@ -25,6 +25,7 @@ void PrintTo(const GateCase& c, std::ostream* os) { *os << c.model; }
 class Gate : public testing::TestWithParam<GateCase> {};
 
 TEST_P(Gate, WritesTheRecordOrRefusesWithTheMissingNames) {
+  if (!emulator_runs_deliverables()) GTEST_SKIP() << "sanitized binaries do not run under qemu-user";
   const GateCase& c = GetParam();
   ChildResult r = run({.argv = under_emulator(c.model, caldrix_path()), .env = environment()});
   if (c.names.empty()) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -27,6 +28,29 @@ long now_ms() {
 }
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
+
+// The child's environment: the test's, and for sanitized deliverables the
+// sanitizers' options of the tests' own environment, which the sanitize test
+// preset sets. LeakSanitizer refuses to run under ptrace, so a child started
+// through a tracer gets its leak check turned off.
+std::vector<std::string> child_environment(const ChildSpec& spec) {
+  std::vector<std::string> env = spec.env;
+#if DELIVERABLES_SANITIZED
+  const std::string& program = spec.argv.empty() ? std::string() : spec.argv.front();
+  const std::string name = program.substr(program.rfind('/') + 1);
+  const bool traced = name == "strace" || name == "gdb";
+  for (const std::string variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    bool given = false;
+    for (const std::string& e : env) given |= e.rfind(variable + "=", 0) == 0;
+    if (given) continue;
+    const char* inherited = std::getenv(variable.c_str());
+    std::string value = inherited ? inherited : "";
+    if (traced && variable == "ASAN_OPTIONS") value += value.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+    if (!value.empty()) env.push_back(variable + "=" + value);
+  }
+#endif
+  return env;
+}
 
 }  // namespace
 
@@ -56,7 +80,8 @@ Child::Child(const ChildSpec& spec) {
   std::vector<char*> argv, envp;
   for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  for (const std::string& e : spec.env) envp.push_back(const_cast<char*>(e.c_str()));
+  const std::vector<std::string> env = child_environment(spec);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
 
   pid_ = fork();

@@ -19,7 +19,7 @@ enum class Output {
 
 struct ChildSpec {
   std::vector<std::string> argv;
-  std::vector<std::string> env;  // KEY=VALUE; nothing is inherited
+  std::vector<std::string> env;  // KEY=VALUE; nothing is inherited (see child.cpp for sanitizers)
   Output stdout_mode = Output::kPipe;
   int stdout_fd = -1;
   uid_t uid = 0;  // run as this user when not 0

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "support/child.h"
 
 namespace e2e {
@@ -15,6 +17,14 @@ std::vector<std::string> under_emulator(const std::string& cpu_model, const std:
 
 bool emulator_available() { return access(QEMU_PATH, X_OK) == 0; }
 
+bool emulator_runs_deliverables() {
+#if DELIVERABLES_SANITIZED
+  return false;
+#else
+  return true;
+#endif
+}
+
 std::vector<std::string> environment(std::vector<std::string> settings) {
   settings.insert(settings.begin(), "PATH=/usr/bin:/bin");
   return settings;
@@ -26,6 +36,9 @@ std::vector<std::string> caldrix_passing_command() {
     return probe.exit_code == 0 && probe.out == kRecord;
   }();
   if (host_passes) return {caldrix_path()};
+  if (!emulator_runs_deliverables())
+    throw std::runtime_error("this host does not pass caldrix's gate, and sanitized binaries "
+                             "do not run under qemu-user");
   return under_emulator(kPassingModel, caldrix_path());
 }
 

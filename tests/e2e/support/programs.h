@@ -14,11 +14,16 @@ std::string brenmark_path();
 std::vector<std::string> under_emulator(const std::string& cpu_model, const std::string& binary);
 bool emulator_available();
 
+// False when the deliverables are sanitized: qemu-user cannot map the shadow
+// memory of AddressSanitizer, so tests that need the emulator skip.
+bool emulator_runs_deliverables();
+
 // A CPU model with every extension caldrix needs.
 inline constexpr const char* kPassingModel = "Haswell";
 
 // caldrix on a processor that passes its gate: directly when this host
-// passes, otherwise under the emulator with kPassingModel.
+// passes, otherwise under the emulator with kPassingModel (which sanitized
+// deliverables cannot use: then it throws).
 std::vector<std::string> caldrix_passing_command();
 
 // A minimal environment plus the given settings.
