@@ -140,8 +140,11 @@ OsError open_device(const char* path, Handle* handle) {
 }
 
 OsError open_for_append(const char* path, Handle* handle) {
-  int fd = open_interruptibly(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY);
+  // Non-blocking for the open alone: a FIFO without a reader must not hold a
+  // failing run forever; it fails with ENXIO and the log is not used.
+  int fd = open_interruptibly(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return os_error_from_errno(errno);
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   *handle = fd;
   return {};
 }

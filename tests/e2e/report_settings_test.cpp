@@ -1,6 +1,7 @@
 // The settings that shape a report: FOR_DISABLE_STACK_TRACE,
 // FOR_DIAGNOSTIC_LOG_FILE and FOR_DISABLE_DIAGNOSTIC_DISPLAY.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,16 @@ TEST_F(ReportSettings, LogThatCannotBeOpenedLeavesTheReportOnStandardError) {
     EXPECT_EQ(r.exit_code, 29) << display;
     EXPECT_EQ(r.err, line_) << display;
   }
+}
+
+// A FIFO that nobody reads would hold the open of the log forever.
+TEST_F(ReportSettings, LogThatIsAFifoWithoutReaderLeavesTheReportOnStandardError) {
+  const std::string fifo = dir_.file("fifo.log");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ChildResult r = run_failing({"FOR_DIAGNOSTIC_LOG_FILE=" + fifo, "FOR_DISABLE_STACK_TRACE=T"});
+  EXPECT_EQ(r.signal, 0) << "the run did not end by itself";
+  EXPECT_EQ(r.exit_code, 29);
+  EXPECT_EQ(r.err, line_);
 }
 
 }  // namespace

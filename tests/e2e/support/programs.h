@@ -22,8 +22,8 @@ bool emulator_runs_deliverables();
 inline constexpr const char* kPassingModel = "Haswell";
 
 // caldrix on a processor that passes its gate: directly when this host
-// passes, otherwise under the emulator with kPassingModel (which sanitized
-// deliverables cannot use: then it throws).
+// passes, otherwise under the emulator with kPassingModel. Sanitized
+// deliverables cannot use the emulator: on such a host their tests skip.
 std::vector<std::string> caldrix_passing_command();
 
 // A minimal environment plus the given settings.
