@@ -33,10 +33,10 @@ long now_ms() {
 // sanitizers' options of the tests' own environment, which the sanitize test
 // preset sets. LeakSanitizer refuses to run under ptrace, so a child started
 // through a tracer gets its leak check turned off.
-std::vector<std::string> child_environment(const ChildSpec& spec) {
-  std::vector<std::string> env = spec.env;
+std::vector<std::string> child_environment(const ChildSpec& request) {
+  std::vector<std::string> env = request.env;
 #if DELIVERABLES_SANITIZED
-  const std::string& program = spec.argv.empty() ? std::string() : spec.argv.front();
+  const std::string& program = request.argv.empty() ? std::string() : request.argv.front();
   const std::string name = program.substr(program.rfind('/') + 1);
   const bool traced = name == "strace" || name == "gdb";
   for (const std::string variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
@@ -65,12 +65,12 @@ std::string without_emulator_warnings(const std::string& text) {
   return kept;
 }
 
-Child::Child(const ChildSpec& spec) {
+Child::Child(const ChildSpec& request) {
   int out_pipe[2] = {-1, -1}, err_pipe[2];
   int pty_master = -1, pty_slave = -1;
   if (pipe2(err_pipe, O_CLOEXEC) != 0) fail("pipe");
-  if (spec.stdout_mode == Output::kPipe && pipe2(out_pipe, O_CLOEXEC) != 0) fail("pipe");
-  if (spec.stdout_mode == Output::kPty) {
+  if (request.stdout_mode == Output::kPipe && pipe2(out_pipe, O_CLOEXEC) != 0) fail("pipe");
+  if (request.stdout_mode == Output::kPty) {
     termios raw{};
     cfmakeraw(&raw);
     if (openpty(&pty_master, &pty_slave, nullptr, &raw, nullptr) != 0) fail("openpty");
@@ -78,9 +78,9 @@ Child::Child(const ChildSpec& spec) {
   }
 
   std::vector<char*> argv, envp;
-  for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : request.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const std::vector<std::string> env = child_environment(spec);
+  const std::vector<std::string> env = child_environment(request);
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
 
@@ -93,7 +93,7 @@ Child::Child(const ChildSpec& spec) {
     dup2(devnull, 0);
     if (devnull > 2) close(devnull);
     dup2(err_pipe[1], 2);
-    switch (spec.stdout_mode) {
+    switch (request.stdout_mode) {
       case Output::kPipe: dup2(out_pipe[1], 1); break;
       case Output::kPty:
         setsid();
@@ -101,16 +101,16 @@ Child::Child(const ChildSpec& spec) {
         dup2(pty_slave, 1);
         break;
       case Output::kClosed: close(1); break;
-      case Output::kFd: dup2(spec.stdout_fd, 1); break;
+      case Output::kFd: dup2(request.stdout_fd, 1); break;
     }
     signal(SIGPIPE, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (spec.uid != 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(spec.uid) != 0 || setuid(spec.uid) != 0))
+    if (request.uid != 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(request.uid) != 0 || setuid(request.uid) != 0))
       _exit(125);
-    if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0) _exit(126);
+    if (!request.cwd.empty() && chdir(request.cwd.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -176,6 +176,6 @@ ChildResult Child::wait(int timeout_ms) {
   return result;
 }
 
-ChildResult run(const ChildSpec& spec) { return Child(spec).wait(); }
+ChildResult run(const ChildSpec& request) { return Child(request).wait(); }
 
 }  // namespace e2e

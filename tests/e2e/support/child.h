@@ -35,7 +35,7 @@ struct ChildResult {
 
 class Child {
  public:
-  explicit Child(const ChildSpec& spec);
+  explicit Child(const ChildSpec& request);
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -52,7 +52,7 @@ class Child {
   int err_fd_ = -1;
 };
 
-ChildResult run(const ChildSpec& spec);
+ChildResult run(const ChildSpec& request);
 
 // The record both deliverables write to a file or a pipe.
 extern const std::string kRecord;
