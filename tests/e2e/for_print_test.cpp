@@ -24,10 +24,6 @@ ChildResult run_caldrix(const std::string& for_print, const std::string& cwd = "
               .cwd = cwd});
 }
 
-std::string message_text(const std::string& what, const std::string& file) {
-  return what + ", unit -1, file " + file;
-}
-
 TEST(ForPrint, RelativeFileHoldsOnlyTheRecordWhateverItHeldBefore) {
   TempDir dir;
   write_file(dir.file("out.txt"), std::string(500, 'x'));
@@ -86,7 +82,7 @@ TEST(ForPrint, StandardInputThatIsNotWritableIsAWriteError) {
   ChildResult r = run_caldrix("CONIN$");  // the harness opens it for reading only
   EXPECT_EQ(r.exit_code, 38);
   EXPECT_EQ(r.err.rfind("rtl: Bad file descriptor\n" +
-                            severe_line(38, message_text("error during write", "CONIN$")),
+                            severe_line(38, unit_failure_text(38, "CONIN$")),
                         0),
             0u)
       << r.err;
@@ -96,7 +92,7 @@ TEST(ForPrint, AbsentDeviceIsNoSuchDevice) {
   if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this host has /dev/lp0";
   ChildResult r = run_caldrix("lpt1");
   EXPECT_EQ(r.exit_code, 42);
-  EXPECT_TRUE(is_report_without_os_line(r.err, 42, message_text("no such device", "LPT1")))
+  EXPECT_TRUE(is_report_without_os_line(r.err, 42, unit_failure_text(42, "LPT1")))
       << r.err;
 }
 
@@ -106,7 +102,7 @@ TEST(ForPrint, MissingDirectoryIsFileNotFoundWithTheFullPath) {
   EXPECT_EQ(r.exit_code, 29);
   EXPECT_EQ(r.out, "");
   EXPECT_TRUE(is_report_without_os_line(
-      r.err, 29, message_text("file not found", dir.file("missing/out.txt"))))
+      r.err, 29, unit_failure_text(29, dir.file("missing/out.txt"))))
       << r.err;
 }
 
@@ -115,7 +111,7 @@ TEST(ForPrint, DirectoryIsPermissionDenied) {
   ChildResult r = run_caldrix(dir.path());
   EXPECT_EQ(r.exit_code, 9);
   EXPECT_TRUE(is_report_without_os_line(
-      r.err, 9, message_text("permission to access file denied", dir.path())))
+      r.err, 9, unit_failure_text(9, dir.path())))
       << r.err;
 }
 
@@ -125,7 +121,7 @@ TEST(ForPrint, NameTooLongIsFileNameError) {
   ChildResult r = run_caldrix(name, dir.path());
   EXPECT_EQ(r.exit_code, 43);
   EXPECT_TRUE(is_report_without_os_line(
-      r.err, 43, message_text("file name specification error", dir.file(name))))
+      r.err, 43, unit_failure_text(43, dir.file(name))))
       << r.err;
 }
 
@@ -144,7 +140,7 @@ TEST(ForPrint, NameIsNeverAFormat) {
   ChildResult r = run_caldrix("gone/%s%n%d%%\x01\xc3\xa9", dir.path());
   EXPECT_EQ(r.exit_code, 29);
   EXPECT_TRUE(is_report_without_os_line(
-      r.err, 29, message_text("file not found", dir.file("gone/%s%n%d%%\x01\xc3\xa9"))))
+      r.err, 29, unit_failure_text(29, dir.file("gone/%s%n%d%%\x01\xc3\xa9"))))
       << r.err;
 }
 
@@ -178,7 +174,7 @@ TEST_F(ForPrintUnprivileged, ReadOnlyFileIsWriteToReadOnly) {
   ChildResult r = run_as_nobody(path, 0444);
   EXPECT_EQ(r.exit_code, 47);
   EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(is_report_without_os_line(r.err, 47, message_text("write to READONLY file", path)))
+  EXPECT_TRUE(is_report_without_os_line(r.err, 47, unit_failure_text(47, path)))
       << r.err;
   EXPECT_EQ(read_file(path), "kept");
 }
@@ -188,7 +184,7 @@ TEST_F(ForPrintUnprivileged, FileThatCannotEvenBeReadIsPermissionDenied) {
   ChildResult r = run_as_nobody(path, 0600);
   EXPECT_EQ(r.exit_code, 9);
   EXPECT_TRUE(is_report_without_os_line(
-      r.err, 9, message_text("permission to access file denied", path)))
+      r.err, 9, unit_failure_text(9, path)))
       << r.err;
   EXPECT_EQ(read_file(path), "kept");
 }

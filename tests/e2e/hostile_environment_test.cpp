@@ -167,15 +167,6 @@ Destination in_file(const std::string& name) { return {0, name, false, ""}; }
 Destination nowhere() { return {}; }  // a device that keeps it: NUL
 Destination fails(int status, const std::string& shown) { return {status, "", false, shown}; }
 
-const char* message_text(int status) {
-  switch (status) {
-    case 9: return "permission to access file denied";
-    case 29: return "file not found";
-    case 43: return "file name specification error";
-  }
-  return "?";
-}
-
 std::string with_directory(const std::string& text, const std::string& dir) {
   return text.rfind("{dir}", 0) == 0 ? dir + text.substr(5) : text;
 }
@@ -213,9 +204,8 @@ TEST_P(HostilePrintSetting, LeavesTheWholeRecordOrNoneOfIt) {
       EXPECT_TRUE(entries.empty()) << "a failed connection creates nothing";
       expect_well_formed_report(r.err, expected.status);
       EXPECT_EQ(r.err.rfind(severe_line(expected.status,
-                                        std::string(message_text(expected.status)) +
-                                            ", unit -1, file " +
-                                            with_directory(expected.shown, dir.path())),
+                                        unit_failure_text(expected.status,
+                                                          with_directory(expected.shown, dir.path()))),
                             0),
                 0u)
           << r.err;
