@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "rtl/absolute_path.h"
 #include "rtl/connection_settings.h"
 #include "rtl/messages.h"
@@ -32,11 +33,16 @@ int connection_failure(Unit& unit, const platform::OsError& error) {
   return failure.message;
 }
 
-// The stream's descriptor as it is now; a closed one is the null handle.
-void take_standard_stream(Unit& unit, platform::StdStream stream) {
-  const platform::StdHandleInfo info = platform::std_handle_info(stream);
+void take_handle(Unit& unit, const platform::HandleInfo& info) {
   unit.handle = info.handle;
   unit.file_type = info.type;
+}
+
+// The stream's handle as it is now; one the process lacks is the null handle.
+void take_standard_stream(Unit& unit, platform::StdStream stream) {
+  take_handle(unit, platform::std_handle_info(stream));
+  unit.text_mode = stream == platform::StdStream::kOutput && unit.handle != platform::kNullHandle &&
+                   unit.file_type == platform::FileType::kChar;
 }
 
 int connect_device(Unit& unit, const Device& device) {
@@ -56,12 +62,11 @@ int connect_device(Unit& unit, const Device& device) {
     case DestinationClass::kFile:
       break;
   }
-  platform::Handle handle;
-  if (platform::OsError error = platform::open_device(device.path, &handle))
+  platform::HandleInfo opened;
+  if (platform::OsError error = platform::open_device(device.path, &opened))
     return connection_failure(unit, error);
-  unit.handle = handle;
+  take_handle(unit, opened);
   unit.owns_handle = true;
-  unit.file_type = platform::file_type(handle);
   return 0;
 }
 
@@ -80,19 +85,18 @@ int connect_file(Unit& unit, std::string_view name) {
     set_name(unit, name);
     return connection_failure(unit, {platform::kFilenameTooLong, 0});
   }
-  platform::Handle handle;
+  platform::HandleInfo opened;
   platform::OsError error = platform::create_file(unit.name, platform::Access::kReadWrite,
-                                                  platform::Disposition::kOpenAlways, &handle);
+                                                  platform::Disposition::kOpenAlways, &opened);
   if (error.code == platform::kAccessDenied &&
       !platform::create_file(unit.name, platform::Access::kReadOnly,
-                             platform::Disposition::kOpenExisting, &handle)) {
+                             platform::Disposition::kOpenExisting, &opened)) {
     unit.read_only = true;
     error = {};
   }
   if (error) return connection_failure(unit, error);
-  unit.handle = handle;
+  take_handle(unit, opened);
   unit.owns_handle = true;
-  unit.file_type = platform::file_type(handle);
   return 0;
 }
 
@@ -132,9 +136,11 @@ int connect_default_output(Unit& unit, uint64_t statement_flags) {
   unit.handle = platform::kNullHandle;
   unit.owns_handle = false;
   unit.read_only = false;
+  unit.text_mode = false;
   if (int number = connect_destination(unit)) return number;
 
   unit.disk_file_mark = unit.file_type == platform::FileType::kDisk;
+  if (unit.disk_file_mark) platform::ignore_file_size_signal();
   unit.carriage_control = CarriageControl::kList;
   unit.terminator = kCrLf;
   if (const std::optional<Terminator>& terminator = default_unit_terminator()) {

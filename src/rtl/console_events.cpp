@@ -5,6 +5,7 @@
 
 #include "platform/blocking_call.h"
 #include "platform/console_signals.h"
+#include "platform/process.h"
 #include "rtl/messages.h"
 #include "rtl/report.h"
 #include "rtl/settings.h"
@@ -27,19 +28,23 @@ constexpr EventEnd kEventEnds[] = {
     {"window-CLOSE", 2},
 };
 
-std::atomic<int> g_pending{0};  // 1 + the first event; 0 while none came
-std::atomic<bool> g_ending{false};
+constexpr int kNotEnding = -1;
+
+std::atomic<int> g_pending{0};  // 1 + the event waiting to be acted on; 0 while none is
+std::atomic<int> g_ending_status{kNotEnding};
 std::atomic<bool> g_run_over{false};
 
 // In the signal handler: atomics and async-signal-safe platform calls only.
 void on_console_event(platform::ConsoleEvent event, void* interrupted_context) {
-  // Only the first event counts; one that comes while the process is already
-  // ending (for an event or a fatal report) is ignored.
-  if (g_ending.load() || g_pending.load() != 0) return;
+  // The process is ending already: whatever it waits on, it ends now, with
+  // that ending's status, and writes nothing more.
+  const int ending = g_ending_status.load();
+  if (ending != kNotEnding) platform::exit_immediately(ending);
   if (g_run_over.load()) {
     platform::take_default_action(event);
     return;
   }
+  // Only the first event counts until it is acted on.
   int none = 0;
   if (g_pending.compare_exchange_strong(none, static_cast<int>(event) + 1))
     platform::interrupt_blocking_calls(interrupted_context);
@@ -64,9 +69,12 @@ void register_console_event_handler() {
 void act_on_pending_event() {
   const int pending = g_pending.load(std::memory_order_acquire);
   if (pending == 0) return;
+  const EventEnd& end = kEventEnds[pending - 1];
+  // An ending that began as the event came keeps its status.
+  if (!begin_process_ending(end.exit_status)) platform::exit_immediately(g_ending_status.load());
+  g_pending.store(0);
   platform::clear_interruption();
-  if (g_ending.exchange(true)) return;
-  end_process(kEventEnds[pending - 1]);
+  end_process(end);
 }
 
 void end_console_event_handling() {
@@ -74,6 +82,9 @@ void end_console_event_handling() {
   act_on_pending_event();
 }
 
-void set_process_ending() { g_ending.store(true); }
+bool begin_process_ending(int exit_status) {
+  int none = kNotEnding;
+  return g_ending_status.compare_exchange_strong(none, exit_status);
+}
 
 }  // namespace rtl

@@ -6,6 +6,10 @@
 // every blocking call (see platform/blocking_call.h), while waiting for a
 // lock, and at the finish. Acting reports the event, closes the units that no
 // statement holds and ends the process through exit().
+//
+// Once the process is ending (a fatal report, or an event's own report, under
+// way), an event ends it at once, from the handler, with the status of that
+// ending: no write can hold the process while it ignores the events.
 #pragma once
 
 namespace rtl {
@@ -20,8 +24,10 @@ void act_on_pending_event();
 // now; a later one finds the run over and takes the signal's default action.
 void end_console_event_handling();
 
-// A fatal report is ending the process: events from now on are ignored.
-void set_process_ending();
+// The process is ending with `exit_status`: from now on an event ends it at
+// once with that status. False when an ending is already under way, which
+// keeps its own status.
+bool begin_process_ending(int exit_status);
 
 // Placed first in every routine that programs call.
 struct EventCheckpoint {

@@ -7,13 +7,21 @@ namespace rtl {
 
 namespace {
 
-platform::OsError write_direct(Unit& unit, const char* data, size_t size) {
-  // Descriptor 1 is the standard output handle whenever the process has one.
-  const bool console = unit.handle == 1 && unit.file_type == platform::FileType::kChar;
-  if (console && platform::text_mode_write(1, data, size)) return {};
-  platform::OsError error = platform::write_file(unit.handle, data, size);
+// One write to the unit's destination, by the write path chosen when the unit
+// was connected. `text_mode` is false for what a buffer gathered: it leaves
+// unchanged, as the C run-time's plain write would send it.
+platform::OsError write_to_destination(Unit& unit, const char* data, size_t size, bool text_mode) {
+  if (text_mode && platform::text_mode_write(unit.handle, data, size)) return {};
+  size_t written = 0;
+  const platform::OsError error = platform::write_file(unit.handle, data, size, &written);
+  if (!error) return {};
+  // The standard output class: a rejected handle is a process without
+  // standard output, which is no failure.
   if (error.code == platform::kInvalidHandle && unit.destination == DestinationClass::kStandardOutput)
     return {};
+  // No half record stays in a disk file: it ends where this write began.
+  if (written > 0 && unit.file_type == platform::FileType::kDisk)
+    (void)platform::cut_back(unit.handle, written);
   return error;
 }
 
@@ -30,10 +38,7 @@ platform::OsError flush_buffer(Unit& unit) {
   // short is never repeated by the close that follows.
   const size_t size = unit.buffered;
   unit.buffered = 0;
-  // The buffered bytes go unchanged, as the C run-time's plain write would.
-  platform::OsError error = platform::write_file(unit.handle, unit.buffer, size);
-  if (error.code == platform::kInvalidHandle && unit.destination == DestinationClass::kStandardOutput)
-    error = {};
+  platform::OsError error = write_to_destination(unit, unit.buffer, size, false);
   return error ? error : cut_after_first_record(unit);
 }
 
@@ -43,11 +48,11 @@ platform::OsError hand_over(Unit& unit, const char* data, size_t size) {
   if (unit.buffer == nullptr) {
     // Pieces of at most one block; a record is far smaller.
     while (size > kBlockSize) {
-      if (platform::OsError e = write_direct(unit, data, kBlockSize)) return e;
+      if (platform::OsError e = write_to_destination(unit, data, kBlockSize, unit.text_mode)) return e;
       data += kBlockSize;
       size -= kBlockSize;
     }
-    return write_direct(unit, data, size);
+    return write_to_destination(unit, data, size, unit.text_mode);
   }
   while (size > 0) {
     if (unit.buffered == kBlockSize)

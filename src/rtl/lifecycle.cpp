@@ -32,6 +32,9 @@ int finish() {
   act_on_pending_event();
   // Records that a buffered unit kept until now must not be lost unreported.
   const CloseFailure failed = close_all_units();
+  // The report of a failure ends the run as a fatal report does: an event
+  // during it ends the process at once with the report's status.
+  if (failed.unit) begin_process_ending(kMsgWriteError);
   end_console_event_handling();
   if (failed.unit) {
     report(kMsgWriteError, {failed.unit->number, failed.unit->name}, &failed.error);

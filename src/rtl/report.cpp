@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "rtl/console_events.h"
 #include "rtl/settings.h"
 #include "rtl/traceback.h"
@@ -13,48 +14,25 @@ namespace rtl {
 
 namespace {
 
-// Long enough for the longest message with a file name of the longest length.
-constexpr size_t kReportBufferSize = 8192;
+// Long enough for the longest message with a file name of the longest
+// length, and a traceback of many frames; what does not fit is dropped.
+constexpr size_t kReportBufferSize = 16384;
 
-void write_to_stderr(std::string_view text) {
-  (void)platform::write_file(platform::std_handle(platform::StdStream::kError), text.data(),
-                             text.size());
-}
+void append_line(std::string_view line, void* context) { static_cast<TextBuffer*>(context)->append(line); }
 
-// Where a report's message line and traceback go: standard error unless
-// FOR_DISABLE_DIAGNOSTIC_DISPLAY is true, and the end of the file that
-// FOR_DIAGNOSTIC_LOG_FILE names.
-struct ReportSinks {
-  bool display = true;
-  platform::Handle log = platform::kNullHandle;
-};
-
-void write_to_sinks(std::string_view text, void* context) {
-  const ReportSinks& sinks = *static_cast<const ReportSinks*>(context);
-  if (sinks.display) write_to_stderr(text);
-  if (sinks.log != platform::kNullHandle)
-    (void)platform::write_file(sinks.log, text.data(), text.size());
-}
-
-// Opens the log and puts the message line at its end; false when either fails.
-bool start_log(const char* name, std::string_view message_line, platform::Handle* log) {
-  if (platform::open_for_append(name, log)) return false;
-  if (platform::write_file(*log, message_line.data(), message_line.size())) {
-    platform::close_handle(*log);
-    *log = platform::kNullHandle;
-    return false;
-  }
-  return true;
-}
-
-ReportSinks open_sinks(std::string_view message_line) {
-  ReportSinks sinks;
-  sinks.display = !setting_is_true("FOR_DISABLE_DIAGNOSTIC_DISPLAY");
-  const std::optional<std::string_view> log_name = setting_text("FOR_DIAGNOSTIC_LOG_FILE");
+// FOR_DIAGNOSTIC_LOG_FILE: the message line and the traceback go to the end of
+// that file, in one write. False when a log is named but cannot be opened or
+// refuses the text; true when it took it or none is named.
+bool append_to_log(std::string_view text) {
+  const std::optional<std::string_view> name = setting_text("FOR_DIAGNOSTIC_LOG_FILE");
+  if (!name || name->empty()) return true;
+  platform::Handle log;
   // The name comes from the environment and ends with its zero there.
-  if (log_name && !log_name->empty() && !start_log(log_name->data(), message_line, &sinks.log))
-    sinks.display = true;  // a log that cannot take the report leaves it on standard error
-  return sinks;
+  if (platform::open_for_append(name->data(), &log)) return false;
+  platform::ignore_file_size_signal();
+  const bool written = !platform::write_file(log, text.data(), text.size());
+  platform::close_handle(log);
+  return written;
 }
 
 }  // namespace
@@ -88,22 +66,34 @@ void format_os_error_line(TextBuffer& out, const platform::OsError& error) {
 }
 
 void report(int number, const MessageArgs& args, const platform::OsError* os_error) {
+  // The traceback and the log open files: none may take a standard stream's place.
+  platform::guard_standard_descriptors();
   const Message& message = find_message(number);
   char storage[kReportBufferSize];
   TextBuffer out(storage, sizeof storage);
   if (os_error && *os_error) format_os_error_line(out, *os_error);
-  const size_t message_line_start = out.size();
+  const size_t os_line_size = out.size();
   format_message_line(out, message, args);
-
-  ReportSinks sinks = open_sinks(out.view().substr(message_line_start));
-  if (sinks.display) write_to_stderr(out.view());
   if (message.severity >= Severity::kError && !setting_is_true("FOR_DISABLE_STACK_TRACE"))
-    write_traceback(write_to_sinks, &sinks);
-  platform::close_handle(sinks.log);
+    write_traceback(append_line, &out);
+
+  // Each destination gets its part in one write, so that reports of runs that
+  // share a log or a standard error never interleave.
+  const std::string_view whole = out.view();
+  bool display = !setting_is_true("FOR_DISABLE_DIAGNOSTIC_DISPLAY");
+  // A log that cannot take the report leaves it on standard error.
+  if (!append_to_log(whole.substr(os_line_size))) display = true;
+  // The system's own text for the error is shown on standard error only, and always.
+  const std::string_view shown = display ? whole : whole.substr(0, os_line_size);
+  if (!shown.empty())
+    (void)platform::write_file(platform::std_handle(platform::StdStream::kError), shown.data(),
+                               shown.size());
 }
 
 void report_fatal(int number, const MessageArgs& args, const platform::OsError* os_error) {
-  set_process_ending();
+  // An event that came first ends the run as that event.
+  act_on_pending_event();
+  begin_process_ending(number);
   report(number, args, os_error);
   close_all_units();
   std::exit(number);

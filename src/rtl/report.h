@@ -2,8 +2,9 @@
 // for errors and severe errors, a stack traceback, on standard error.
 // FOR_DISABLE_STACK_TRACE drops the traceback, FOR_DIAGNOSTIC_LOG_FILE adds
 // the message line and traceback to the end of a file, and
-// FOR_DISABLE_DIAGNOSTIC_DISPLAY keeps the report off standard error unless
-// that log cannot take it.
+// FOR_DISABLE_DIAGNOSTIC_DISPLAY keeps those two off standard error unless
+// that log cannot take them; the operating-system line stays there. Each
+// destination receives its part in one write.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,8 @@ void format_os_error_line(TextBuffer& out, const platform::OsError& error);
 void report(int number, const MessageArgs& args, const platform::OsError* os_error = nullptr);
 
 // Reports the message, closes every unit and ends the process with the
-// message number as its exit status.
+// message number as its exit status. A console event from the start of the
+// report on ends the process at once with that status.
 [[noreturn]] void report_fatal(int number, const MessageArgs& args,
                                const platform::OsError* os_error = nullptr);
 

@@ -37,6 +37,9 @@ struct Unit {
   platform::Handle handle = platform::kNullHandle;
   platform::FileType file_type = platform::FileType::kUnknown;
   DestinationClass destination = DestinationClass::kStandardOutput;
+  // The handle is the process's standard output handle and a character
+  // device: records go through the text-mode write, as to a console.
+  bool text_mode = false;
   bool owns_handle = false;       // opened by name: closed with the unit
   bool disk_file_mark = false;    // cut the file behind the first record
   bool read_only = false;         // the open fell back to reading only
