@@ -166,23 +166,21 @@ OsError cut_back(Handle handle, size_t size) {
 OsError create_file(const char* path, Access access, Disposition disposition, HandleInfo* opened) {
   static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
   int flags = kAccessFlags[static_cast<int>(access)];
+  // Read and write would make this process a FIFO's reader, and the record
+  // would vanish with it (and a reader that came for the open would see it
+  // end at once): a FIFO is opened for writing only, asked before the open.
+  struct stat st;
+  if (access == Access::kReadWrite && stat(path, &st) == 0 && S_ISFIFO(st.st_mode))
+    flags = O_WRONLY;
   if (disposition == Disposition::kOpenAlways) flags |= O_CREAT;
   // Nothing is ever read through a read-only handle: its open must not wait
   // for a FIFO's writer.
   if (access == Access::kReadOnly) flags |= O_NONBLOCK;
-  int fd = open_interruptibly(path, flags);
+  const int fd = open_interruptibly(path, flags);
   if (fd < 0) return os_error_from_errno(errno);
-  struct stat st;
   if (fstat(fd, &st) != 0) return close_with(fd, os_error_from_errno(errno));
   // Only a read-only open can succeed on a directory; refuse it as a write would.
   if (S_ISDIR(st.st_mode)) return close_with(fd, os_error_from_errno(EISDIR));
-  if (S_ISFIFO(st.st_mode) && access == Access::kReadWrite) {
-    // Read and write would make this process the FIFO's reader, and the
-    // record would vanish with it.
-    close(fd);
-    fd = open_interruptibly(path, O_WRONLY);
-    if (fd < 0) return os_error_from_errno(errno);
-  }
   *opened = {fd, type_of(st)};
   return {};
 }

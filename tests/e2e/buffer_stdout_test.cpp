@@ -15,7 +15,7 @@ namespace {
 
 ChildResult run_buffered(Output mode, int fd = -1, std::vector<std::string> settings = {}) {
   settings.push_back("FORT_BUFFER_STDOUT=true");
-  return run({.argv = caldrix_passing_command(), .env = environment(std::move(settings)),
+  return run({.argv = record_program().argv, .env = environment(std::move(settings)),
               .stdout_mode = mode, .stdout_fd = fd});
 }
 
@@ -33,7 +33,7 @@ TEST(BufferStdout, TerminalReceivesThePlainWrite) {
 }
 
 TEST(BufferStdout, FalseLeavesTheUnitUnbuffered) {
-  ChildResult r = run({.argv = caldrix_passing_command(),
+  ChildResult r = run({.argv = record_program().argv,
                        .env = environment({"FORT_BUFFER_STDOUT=0"}),
                        .stdout_mode = Output::kPty});
   EXPECT_EQ(r.out, kRecord.substr(0, 41) + "\r\r\n");

@@ -84,13 +84,15 @@ std::string proc_file(pid_t pid, const char* name) {
   return text.str();
 }
 
-// True once the child sits in write(2) with no signal waiting for it.
-bool wait_until_blocked_in_write(pid_t pid) {
+// True once the child sits in write(2) on descriptor `fd` with no signal
+// waiting for it.
+bool wait_until_blocked_in_write(pid_t pid, int fd = 1) {
+  const std::string write_call = "1 0x" + std::to_string(fd) + " ";
   for (int i = 0; i < 10000; ++i) {
     const std::string status = proc_file(pid, "status");
     const bool nothing_pending = status.find("SigPnd:\t0000000000000000") != std::string::npos &&
                                  status.find("ShdPnd:\t0000000000000000") != std::string::npos;
-    if (nothing_pending && proc_file(pid, "syscall").rfind("1 ", 0) == 0) return true;
+    if (nothing_pending && proc_file(pid, "syscall").rfind(write_call, 0) == 0) return true;
     timespec pause{0, 1000000};
     nanosleep(&pause, nullptr);
   }
@@ -124,11 +126,11 @@ Outcome signal_blocked_write(const std::vector<std::string>& argv, const std::ve
 TEST(ConsoleEvent, EndsABlockedWriteWithReportTracebackAndStatus) {
   for (const Event& e : kEvents) {
     SCOPED_TRACE(e.name);
-    const ChildResult r = signal_blocked_write(caldrix_passing_command(), {e.signal}).result;
+    const ChildResult r = signal_blocked_write(record_program().argv, {e.signal}).result;
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exit_code, e.exit_status);
     EXPECT_EQ(r.err.find(report_line(e) + "Image              PC                Routine"), 0u) << r.err;
-    EXPECT_NE(r.err.find("MAIN__"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(record_program().main_routine), std::string::npos) << r.err;
   }
 }
 
@@ -137,7 +139,7 @@ TEST(ConsoleEvent, DisabledHandlerLeavesTheDefaultAction) {
   setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT's default action dumps core
   for (const Event& e : kEvents) {
     SCOPED_TRACE(e.name);
-    const ChildResult r = signal_blocked_write(caldrix_passing_command(), {e.signal},
+    const ChildResult r = signal_blocked_write(record_program().argv, {e.signal},
                                                {"FOR_DISABLE_CONSOLE_CTRL_HANDLER=true"})
                               .result;
     EXPECT_EQ(r.signal, e.signal);
@@ -167,7 +169,7 @@ TEST(ConsoleEvent, ProgramsOwnHandlersTakeControlCAndControlBreak) {
 TEST(ConsoleEvent, SignalIgnoredAtStartStaysIgnored) {
   FullPipe pipe;
   std::vector<std::string> argv = {"/usr/bin/nohup"};
-  for (const std::string& a : caldrix_passing_command()) argv.push_back(a);
+  for (const std::string& a : record_program().argv) argv.push_back(a);
   Child child({.argv = argv, .env = environment(), .stdout_mode = Output::kFd,
                .stdout_fd = pipe.write_end()});
   pipe.close_write_end();
@@ -177,6 +179,51 @@ TEST(ConsoleEvent, SignalIgnoredAtStartStaysIgnored) {
   const ChildResult r = child.wait();
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.exit_code, 0);
+}
+
+// Standard error is a full pipe that nobody reads, so the report of the
+// ending blocks. Any event then ends the process at once, with the status of
+// the ending under way, and nothing more reaches either pipe.
+constexpr int kStuckReportTimeoutMs = 10000;  // a hang, not a speed, is what fails
+
+TEST(ConsoleEvent, EndsAFatalReportStuckOnStandardErrorWithTheReportsStatus) {
+  for (const Event& e : kEvents) {
+    SCOPED_TRACE(e.name);
+    FullPipe err;
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    Child child({.argv = record_program().argv, .env = environment(), .stdout_mode = Output::kFd,
+                 .stdout_fd = full, .stderr_fd = err.write_end()});
+    close(full);
+    err.close_write_end();
+    ASSERT_TRUE(wait_until_blocked_in_write(child.pid(), 2));
+    child.send_signal(e.signal);
+    const ChildResult r = child.wait(kStuckReportTimeoutMs);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, 38);
+    EXPECT_EQ(err.drain(), err.filler());
+  }
+}
+
+TEST(ConsoleEvent, SecondEventEndsTheFirstOnesStuckReportWithTheFirstOnesStatus) {
+  for (size_t i = 0; i < std::size(kEvents); ++i) {
+    const Event& first = kEvents[i];
+    const Event& second = kEvents[(i + 1) % std::size(kEvents)];
+    SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+    FullPipe out, err;
+    Child child({.argv = record_program().argv, .env = environment(), .stdout_mode = Output::kFd,
+                 .stdout_fd = out.write_end(), .stderr_fd = err.write_end()});
+    out.close_write_end();
+    err.close_write_end();
+    ASSERT_TRUE(wait_until_blocked_in_write(child.pid(), 1));
+    child.send_signal(first.signal);
+    ASSERT_TRUE(wait_until_blocked_in_write(child.pid(), 2));
+    child.send_signal(second.signal);
+    const ChildResult r = child.wait(kStuckReportTimeoutMs);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, first.exit_status);
+    EXPECT_EQ(out.drain(), out.filler());
+    EXPECT_EQ(err.drain(), err.filler());
+  }
 }
 
 // strace delivers the signal as each write returns: the first comes right

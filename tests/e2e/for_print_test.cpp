@@ -15,9 +15,9 @@
 namespace e2e {
 namespace {
 
-ChildResult run_caldrix(const std::string& for_print, const std::string& cwd = "",
+ChildResult run_record_program(const std::string& for_print, const std::string& cwd = "",
                         Output mode = Output::kPipe, int fd = -1) {
-  return run({.argv = caldrix_passing_command(),
+  return run({.argv = record_program().argv,
               .env = environment({"FOR_PRINT=" + for_print}),
               .stdout_mode = mode,
               .stdout_fd = fd,
@@ -27,7 +27,7 @@ ChildResult run_caldrix(const std::string& for_print, const std::string& cwd = "
 TEST(ForPrint, RelativeFileHoldsOnlyTheRecordWhateverItHeldBefore) {
   TempDir dir;
   write_file(dir.file("out.txt"), std::string(500, 'x'));
-  ChildResult r = run_caldrix(" out.txt ", dir.path());
+  ChildResult r = run_record_program(" out.txt ", dir.path());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
@@ -36,7 +36,7 @@ TEST(ForPrint, RelativeFileHoldsOnlyTheRecordWhateverItHeldBefore) {
 
 TEST(ForPrint, MissingFileIsCreated) {
   TempDir dir;
-  ChildResult r = run_caldrix(dir.file("new.txt"));
+  ChildResult r = run_record_program(dir.file("new.txt"));
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(read_file(dir.file("new.txt")), kRecord);
 }
@@ -46,7 +46,7 @@ TEST(ForPrint, StandardOutputNamesFollowItsRedirection) {
     TempDir dir;
     const std::string path = dir.file("redirected");
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ChildResult r = run_caldrix(name, dir.path(), Output::kFd, fd);
+    ChildResult r = run_record_program(name, dir.path(), Output::kFd, fd);
     close(fd);
     EXPECT_EQ(r.exit_code, 0) << name;
     EXPECT_EQ(read_file(path), kRecord) << name;
@@ -55,13 +55,13 @@ TEST(ForPrint, StandardOutputNamesFollowItsRedirection) {
 }
 
 TEST(ForPrint, StandardOutputNameWithoutStandardOutputIsNoFailure) {
-  ChildResult r = run_caldrix("CON", "", Output::kClosed);
+  ChildResult r = run_record_program("CON", "", Output::kClosed);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
 }
 
 TEST(ForPrint, ErrWritesTheRecordToStandardError) {
-  ChildResult r = run_caldrix("err");
+  ChildResult r = run_record_program("err");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, kRecord);
@@ -70,7 +70,7 @@ TEST(ForPrint, ErrWritesTheRecordToStandardError) {
 TEST(ForPrint, NulTakesTheRecordAndCreatesNoFile) {
   for (const char* name : {"NUL", "nul.txt"}) {
     TempDir dir;
-    ChildResult r = run_caldrix(name, dir.path());
+    ChildResult r = run_record_program(name, dir.path());
     EXPECT_EQ(r.exit_code, 0) << name;
     EXPECT_EQ(r.out, "") << name;
     EXPECT_EQ(r.err, "") << name;
@@ -79,7 +79,7 @@ TEST(ForPrint, NulTakesTheRecordAndCreatesNoFile) {
 }
 
 TEST(ForPrint, StandardInputThatIsNotWritableIsAWriteError) {
-  ChildResult r = run_caldrix("CONIN$");  // the harness opens it for reading only
+  ChildResult r = run_record_program("CONIN$");  // the harness opens it for reading only
   EXPECT_EQ(r.exit_code, 38);
   EXPECT_EQ(r.err.rfind("rtl: Bad file descriptor\n" +
                             severe_line(38, unit_failure_text(38, "CONIN$")),
@@ -90,7 +90,7 @@ TEST(ForPrint, StandardInputThatIsNotWritableIsAWriteError) {
 
 TEST(ForPrint, AbsentDeviceIsNoSuchDevice) {
   if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this host has /dev/lp0";
-  ChildResult r = run_caldrix("lpt1");
+  ChildResult r = run_record_program("lpt1");
   EXPECT_EQ(r.exit_code, 42);
   EXPECT_TRUE(is_report_without_os_line(r.err, 42, unit_failure_text(42, "LPT1")))
       << r.err;
@@ -98,7 +98,7 @@ TEST(ForPrint, AbsentDeviceIsNoSuchDevice) {
 
 TEST(ForPrint, MissingDirectoryIsFileNotFoundWithTheFullPath) {
   TempDir dir;
-  ChildResult r = run_caldrix("./missing/../missing/out.txt", dir.path());
+  ChildResult r = run_record_program("./missing/../missing/out.txt", dir.path());
   EXPECT_EQ(r.exit_code, 29);
   EXPECT_EQ(r.out, "");
   EXPECT_TRUE(is_report_without_os_line(
@@ -108,7 +108,7 @@ TEST(ForPrint, MissingDirectoryIsFileNotFoundWithTheFullPath) {
 
 TEST(ForPrint, DirectoryIsPermissionDenied) {
   TempDir dir;
-  ChildResult r = run_caldrix(dir.path());
+  ChildResult r = run_record_program(dir.path());
   EXPECT_EQ(r.exit_code, 9);
   EXPECT_TRUE(is_report_without_os_line(
       r.err, 9, unit_failure_text(9, dir.path())))
@@ -117,8 +117,8 @@ TEST(ForPrint, DirectoryIsPermissionDenied) {
 
 TEST(ForPrint, NameTooLongIsFileNameError) {
   TempDir dir;
-  const std::string name(260, 'n');  // the longest value taken, one component too long
-  ChildResult r = run_caldrix(name, dir.path());
+  const std::string name(256, 'n');  // one component longer than the system allows
+  ChildResult r = run_record_program(name, dir.path());
   EXPECT_EQ(r.exit_code, 43);
   EXPECT_TRUE(is_report_without_os_line(
       r.err, 43, unit_failure_text(43, dir.file(name))))
@@ -126,9 +126,9 @@ TEST(ForPrint, NameTooLongIsFileNameError) {
 }
 
 TEST(ForPrint, LongerValueCountsAsUnset) {
-  for (size_t length : {261, 5000}) {
+  for (size_t length : {record_program().for_print_max + 1, size_t(100000)}) {
     TempDir dir;
-    ChildResult r = run_caldrix(std::string(length, 'n'), dir.path());
+    ChildResult r = run_record_program(std::string(length, 'n'), dir.path());
     EXPECT_EQ(r.exit_code, 0) << length;
     EXPECT_EQ(r.out, kRecord) << length;
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << length;
@@ -137,7 +137,7 @@ TEST(ForPrint, LongerValueCountsAsUnset) {
 
 TEST(ForPrint, NameIsNeverAFormat) {
   TempDir dir;
-  ChildResult r = run_caldrix("gone/%s%n%d%%\x01\xc3\xa9", dir.path());
+  ChildResult r = run_record_program("gone/%s%n%d%%\x01\xc3\xa9", dir.path());
   EXPECT_EQ(r.exit_code, 29);
   EXPECT_TRUE(is_report_without_os_line(
       r.err, 29, unit_failure_text(29, dir.file("gone/%s%n%d%%\x01\xc3\xa9"))))
@@ -153,7 +153,7 @@ class ForPrintUnprivileged : public ::testing::Test {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to run the binary as another user";
     chmod(dir_.path().c_str(), 0755);
     // A copy of the binary that the user can surely reach.
-    argv_ = caldrix_passing_command();
+    argv_ = record_program().argv;
     std::filesystem::copy_file(argv_.back(), dir_.file("caldrix"));
     chmod(dir_.file("caldrix").c_str(), 0755);
     argv_.back() = dir_.file("caldrix");

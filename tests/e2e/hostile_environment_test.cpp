@@ -20,7 +20,12 @@ namespace e2e {
 namespace {
 
 enum class Program { kCaldrix, kBrenmark };
-constexpr Program kPrograms[] = {Program::kCaldrix, Program::kBrenmark};
+// caldrix only where it can give its record (not in a sanitized build on a
+// processor that its gate refuses).
+std::vector<Program> programs_here() {
+  if (caldrix_gives_its_record()) return {Program::kCaldrix, Program::kBrenmark};
+  return {Program::kBrenmark};
+}
 
 const char* name_of(Program p) { return p == Program::kCaldrix ? "caldrix" : "brenmark"; }
 
@@ -103,7 +108,7 @@ class HostileSetting : public testing::TestWithParam<Setting> {};
 
 TEST_P(HostileSetting, EndsWithTheRecordAndADocumentedStatus) {
   const Setting& setting = GetParam();
-  for (Program program : kPrograms) {
+  for (Program program : programs_here()) {
     for (const Value& value : kHostileValues) {
       SCOPED_TRACE(std::string(name_of(program)) + ", " + setting.name + " " + value.what);
       TempDir dir;
@@ -135,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 TEST(HostileEnvironment, EverySettingHostileAtOnce) {
-  for (Program program : kPrograms) {
+  for (Program program : programs_here()) {
     for (const Value& value : kHostileValues) {
       SCOPED_TRACE(std::string(name_of(program)) + ", all " + value.what);
       std::vector<std::string> settings;
@@ -191,7 +196,7 @@ class HostilePrintSetting : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(HostilePrintSetting, LeavesTheWholeRecordOrNoneOfIt) {
   const PrintCase& c = GetParam();
-  for (Program program : kPrograms) {
+  for (Program program : programs_here()) {
     SCOPED_TRACE(name_of(program));
     const Destination& expected = program == Program::kCaldrix ? c.caldrix : c.brenmark;
     TempDir dir;
@@ -254,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileEnvironment, ReportIsNeverLostToAHostileLogName) {
   std::vector<Value> logs(std::begin(kHostileValues), std::end(kHostileValues));
   logs.push_back({"a log that refuses the line", "/dev/full"});
-  for (Program program : kPrograms) {
+  for (Program program : programs_here()) {
     for (const Value& log : logs) {
       for (const bool display : {true, false}) {
         SCOPED_TRACE(std::string(name_of(program)) + ", log " + log.what + (display ? "" : ", no display"));

@@ -11,20 +11,20 @@
 namespace e2e {
 namespace {
 
-ChildResult run_caldrix(Output mode, int fd = -1, std::vector<std::string> settings = {}) {
-  return run({.argv = caldrix_passing_command(), .env = environment(std::move(settings)),
+ChildResult run_record_program(Output mode, int fd = -1, std::vector<std::string> settings = {}) {
+  return run({.argv = record_program().argv, .env = environment(std::move(settings)),
               .stdout_mode = mode, .stdout_fd = fd});
 }
 
 TEST(Record, PipeReceivesExactlyTheRecord) {
-  ChildResult r = run_caldrix(Output::kPipe);
+  ChildResult r = run_record_program(Output::kPipe);
   EXPECT_EQ(r.out, kRecord);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.exit_code, 0);
 }
 
 TEST(Record, TerminalReceivesDataThenCrCrLf) {
-  ChildResult r = run_caldrix(Output::kPty);
+  ChildResult r = run_record_program(Output::kPty);
   EXPECT_EQ(r.out, kRecord.substr(0, 41) + "\r\r\n");
   EXPECT_EQ(r.exit_code, 0);
 }
@@ -34,7 +34,7 @@ TEST(Record, ExistingLongerFileOpenedReadWriteHoldsOnlyTheRecord) {
   const std::string path = dir.file("out.txt");
   write_file(path, std::string(500, 'x'));
   int fd = open(path.c_str(), O_RDWR);  // like `1<>file`: not truncated by the shell
-  ChildResult r = run_caldrix(Output::kFd, fd);
+  ChildResult r = run_record_program(Output::kFd, fd);
   close(fd);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(read_file(path), kRecord);
@@ -45,14 +45,14 @@ TEST(Record, AppendedFileKeepsWhatItHeld) {
   const std::string path = dir.file("out.txt");
   write_file(path, "before\n");
   int fd = open(path.c_str(), O_WRONLY | O_APPEND);
-  ChildResult r = run_caldrix(Output::kFd, fd);
+  ChildResult r = run_record_program(Output::kFd, fd);
   close(fd);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(read_file(path), "before\n" + kRecord);
 }
 
 TEST(Record, ClosedStandardOutputIsNoFailure) {
-  ChildResult r = run_caldrix(Output::kClosed);
+  ChildResult r = run_record_program(Output::kClosed);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.exit_code, 0);
 }
@@ -66,12 +66,12 @@ void expect_write_error_report(const ChildResult& r, const std::string& system_t
                        "file CONOUT$\nImage              PC                Routine"),
             0u)
       << r.err;
-  EXPECT_NE(r.err.find("MAIN__"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(record_program().main_routine), std::string::npos) << r.err;
 }
 
 TEST(Record, FullDeviceIsReportedAsWriteError) {
   int fd = open("/dev/full", O_WRONLY);
-  ChildResult r = run_caldrix(Output::kFd, fd);
+  ChildResult r = run_record_program(Output::kFd, fd);
   close(fd);
   expect_write_error_report(r, "No space left on device");
 }
@@ -80,7 +80,7 @@ TEST(Record, PipeWhoseReaderHasGoneIsReportedAsWriteError) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   close(fds[0]);
-  ChildResult r = run_caldrix(Output::kFd, fds[1]);
+  ChildResult r = run_record_program(Output::kFd, fds[1]);
   close(fds[1]);
   expect_write_error_report(r, "Broken pipe");
 }
@@ -89,7 +89,7 @@ TEST(Record, ReadOnlyStandardOutputIsReportedAsWriteError) {
   TempDir dir;
   write_file(dir.file("ro"), "");
   int fd = open(dir.file("ro").c_str(), O_RDONLY);
-  ChildResult r = run_caldrix(Output::kFd, fd);
+  ChildResult r = run_record_program(Output::kFd, fd);
   close(fd);
   expect_write_error_report(r, "Bad file descriptor");
 }
@@ -99,7 +99,7 @@ TEST(Record, LeavesTheProcessInOneWrite) {
   TempDir dir;
   std::vector<std::string> argv = {"/usr/bin/strace", "-f", "-qq", "-e", "trace=write",
                                    "-o", dir.file("trace")};
-  for (const std::string& a : caldrix_passing_command()) argv.push_back(a);
+  for (const std::string& a : record_program().argv) argv.push_back(a);
   ChildResult r = run({.argv = argv, .env = environment()});
   EXPECT_EQ(r.out, kRecord);
   const std::string trace = read_file(dir.file("trace"));

@@ -19,7 +19,7 @@ class ReportSettings : public ::testing::Test {
  protected:
   ChildResult run_failing(std::vector<std::string> settings) {
     settings.push_back("FOR_PRINT=" + missing_);
-    return run({.argv = caldrix_passing_command(), .env = environment(std::move(settings))});
+    return run({.argv = record_program().argv, .env = environment(std::move(settings))});
   }
 
   TempDir dir_;
@@ -40,13 +40,13 @@ TEST_F(ReportSettings, LogFileGetsTheMessageLineAndTracebackAppended) {
   EXPECT_EQ(r.exit_code, 29);
   const std::string log = read_file(log_);
   EXPECT_EQ(log.rfind("earlier\n" + line_ + kTracebackHeader, 0), 0u) << log;
-  EXPECT_NE(log.find("MAIN__"), std::string::npos) << log;
+  EXPECT_NE(log.find(record_program().main_routine), std::string::npos) << log;
   EXPECT_EQ(r.err, log.substr(8));  // standard error shows the same report
 }
 
 TEST_F(ReportSettings, LogFileIsCreatedWithoutTheSystemsLine) {
   int fd = open("/dev/full", O_WRONLY);
-  ChildResult r = run({.argv = caldrix_passing_command(),
+  ChildResult r = run({.argv = record_program().argv,
                        .env = environment({"FOR_DIAGNOSTIC_LOG_FILE=" + log_,
                                            "FOR_DISABLE_STACK_TRACE=1"}),
                        .stdout_mode = Output::kFd, .stdout_fd = fd});

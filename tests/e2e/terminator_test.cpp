@@ -8,8 +8,8 @@
 namespace e2e {
 namespace {
 
-ChildResult run_caldrix(std::vector<std::string> settings) {
-  return run({.argv = caldrix_passing_command(), .env = environment(std::move(settings))});
+ChildResult run_record_program(std::vector<std::string> settings) {
+  return run({.argv = record_program().argv, .env = environment(std::move(settings))});
 }
 
 // The record's 41 bytes of data (kRecord lives in another file: no copy at load).
@@ -25,7 +25,7 @@ TEST(Terminator, ValidValuesReplaceCrLf) {
       {"LF;", data() + "\n"},    {"CR;LF:0,5;CRLF:7", data() + "\r"},
   };
   for (const Case& c : cases) {
-    ChildResult r = run_caldrix({std::string("FOR_FMT_TERMINATOR=") + c.value});
+    ChildResult r = run_record_program({std::string("FOR_FMT_TERMINATOR=") + c.value});
     EXPECT_EQ(r.exit_code, 0) << c.value;
     EXPECT_EQ(r.out, c.record) << c.value;
     EXPECT_EQ(r.err, "") << c.value;
@@ -35,7 +35,7 @@ TEST(Terminator, ValidValuesReplaceCrLf) {
 TEST(Terminator, GoesToANamedFileToo) {
   TempDir dir;
   write_file(dir.file("out"), std::string(100, 'x'));
-  ChildResult r = run_caldrix({"FOR_FMT_TERMINATOR=LF", "FOR_PRINT=" + dir.file("out")});
+  ChildResult r = run_record_program({"FOR_FMT_TERMINATOR=LF", "FOR_PRINT=" + dir.file("out")});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(read_file(dir.file("out")), data() + "\n");
 }
@@ -43,7 +43,7 @@ TEST(Terminator, GoesToANamedFileToo) {
 TEST(Terminator, SyntaxErrorIsAWarningAndTheRecordKeepsCrLf) {
   for (const std::string& value :
        std::vector<std::string>{"lf", "LF;CR", "CR;LF:-1", "%s%n", std::string(5000, 'L')}) {
-    ChildResult r = run_caldrix({"FOR_FMT_TERMINATOR=" + value});
+    ChildResult r = run_record_program({"FOR_FMT_TERMINATOR=" + value});
     EXPECT_EQ(r.exit_code, 0) << value;
     EXPECT_EQ(r.out, kRecord) << value;
     EXPECT_EQ(r.err,
@@ -53,7 +53,7 @@ TEST(Terminator, SyntaxErrorIsAWarningAndTheRecordKeepsCrLf) {
 }
 
 TEST(Terminator, EmptyValueCountsAsUnset) {
-  ChildResult r = run_caldrix({"FOR_FMT_TERMINATOR="});
+  ChildResult r = run_record_program({"FOR_FMT_TERMINATOR="});
   EXPECT_EQ(r.out, kRecord);
   EXPECT_EQ(r.err, "");
 }

@@ -92,7 +92,7 @@ Child::Child(const ChildSpec& request) {
     int devnull = open("/dev/null", O_RDONLY);
     dup2(devnull, 0);
     if (devnull > 2) close(devnull);
-    dup2(err_pipe[1], 2);
+    dup2(request.stderr_fd >= 0 ? request.stderr_fd : err_pipe[1], 2);
     switch (request.stdout_mode) {
       case Output::kPipe: dup2(out_pipe[1], 1); break;
       case Output::kPty:
@@ -102,6 +102,11 @@ Child::Child(const ChildSpec& request) {
         break;
       case Output::kClosed: close(1); break;
       case Output::kFd: dup2(request.stdout_fd, 1); break;
+    }
+    for (int fd : request.closed_fds) close(fd);
+    if (request.file_size_limit != RLIM_INFINITY) {
+      const rlimit limit{request.file_size_limit, request.file_size_limit};
+      setrlimit(RLIMIT_FSIZE, &limit);
     }
     signal(SIGPIPE, SIG_DFL);
     sigset_t none;

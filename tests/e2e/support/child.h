@@ -3,6 +3,7 @@
 // descriptor the test opened; its environment exactly as the test gives it.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <string>
@@ -22,6 +23,9 @@ struct ChildSpec {
   std::vector<std::string> env;  // KEY=VALUE; nothing is inherited (see child.cpp for sanitizers)
   Output stdout_mode = Output::kPipe;
   int stdout_fd = -1;
+  int stderr_fd = -1;  // when not -1, the child's standard error; `err` then stays empty
+  std::vector<int> closed_fds;  // closed in the child, standard descriptors included
+  rlim_t file_size_limit = RLIM_INFINITY;  // as `ulimit -f` sets it, in bytes
   uid_t uid = 0;  // run as this user when not 0
   std::string cwd;  // run in this directory when not empty
 };

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "support/child.h"
 
 namespace e2e {
@@ -42,23 +40,9 @@ bool host_passes_caldrix_gate() {
   return passes;
 }
 
-// Sanitized binaries on a host that fails caldrix's gate: no test can have
-// caldrix's record, so none of this binary's tests runs (the release build's
-// run them under the emulator). Skipping here, before any test, keeps a
-// host of another kind from turning them into failures.
-class SanitizedOnFailingHost : public testing::Environment {
- public:
-  void SetUp() override {
-    if (!emulator_runs_deliverables() && !host_passes_caldrix_gate())
-      GTEST_SKIP() << "this host does not pass caldrix's gate, and sanitized binaries do not "
-                      "run under qemu-user";
-  }
-};
-
-[[maybe_unused]] testing::Environment* const kSanitizedOnFailingHost =
-    testing::AddGlobalTestEnvironment(new SanitizedOnFailingHost);
-
 }  // namespace
+
+bool caldrix_gives_its_record() { return host_passes_caldrix_gate() || emulator_runs_deliverables(); }
 
 std::vector<std::string> caldrix_passing_command() {
   if (host_passes_caldrix_gate()) return {caldrix_path()};
@@ -66,6 +50,14 @@ std::vector<std::string> caldrix_passing_command() {
     throw std::runtime_error("this host does not pass caldrix's gate, and sanitized binaries "
                              "do not run under qemu-user");
   return under_emulator(kPassingModel, caldrix_path());
+}
+
+const RecordProgram& record_program() {
+  static const RecordProgram program = [] {
+    if (caldrix_gives_its_record()) return RecordProgram{caldrix_passing_command(), "MAIN__", 260};
+    return RecordProgram{{brenmark_path()}, "brenmark", 4096};
+  }();
+  return program;
 }
 
 }  // namespace e2e

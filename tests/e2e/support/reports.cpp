@@ -1,5 +1,7 @@
 #include "support/reports.h"
 
+#include "support/programs.h"
+
 namespace e2e {
 
 namespace {
@@ -29,7 +31,7 @@ std::string severe_line(int number, const std::string& text) {
 
 bool is_report_without_os_line(const std::string& err, int number, const std::string& text) {
   return err.rfind(severe_line(number, text) + kTracebackHeader, 0) == 0 &&
-         err.find("MAIN__") != std::string::npos;
+         err.find(record_program().main_routine) != std::string::npos;
 }
 
 }  // namespace e2e

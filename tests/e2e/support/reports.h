@@ -17,7 +17,7 @@ inline const std::string kTracebackHeader =
 std::string unit_failure_text(int number, const std::string& file);
 
 // A connection failure's report: the message line, then a traceback down to
-// the main program, and nothing before it.
+// the record program's main program, and nothing before it.
 bool is_report_without_os_line(const std::string& err, int number, const std::string& text);
 
 }  // namespace e2e
