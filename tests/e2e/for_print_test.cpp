@@ -144,6 +144,45 @@ TEST(ForPrint, NameIsNeverAFormat) {
       << r.err;
 }
 
+// A FIFO is written as a shell's redirection writes it: the record reaches
+// its reader. The reader opens without waiting, then reads until the record
+// is whole or the writer has gone.
+TEST(ForPrint, FifoDeliversTheRecordToItsReader) {
+  TempDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Child child({.argv = record_program().argv, .env = environment({"FOR_PRINT=" + fifo})});
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::string received;
+  for (int waited_ms = 0; received.size() < kRecord.size() && waited_ms < 20000; ++waited_ms) {
+    char buf[256];
+    const ssize_t n = read(reader, buf, sizeof buf);
+    if (n > 0) received.append(buf, size_t(n));
+    if (n <= 0) usleep(1000);
+  }
+  close(reader);
+  const ChildResult r = child.wait();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(received, kRecord);
+}
+
+// A file that may not grow (ulimit -f): the write fails with the system's
+// text, nothing of the record stays, and no signal ends the run.
+TEST(ForPrint, FileSizeLimitIsAWriteErrorThatLeavesNoHalfRecord) {
+  TempDir dir;
+  const std::string path = dir.file("out.txt");
+  const ChildResult r = run({.argv = record_program().argv,
+                             .env = environment({"FOR_PRINT=" + path}),
+                             .file_size_limit = 20});
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 38);
+  EXPECT_EQ(r.err.rfind("rtl: File too large\n" + severe_line(38, unit_failure_text(38, path)), 0), 0u)
+      << r.err;
+  EXPECT_EQ(read_file(path), "");
+}
+
 // Files that an unprivileged user may not write; root would ignore the modes.
 class ForPrintUnprivileged : public ::testing::Test {
  protected:

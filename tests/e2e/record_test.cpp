@@ -85,6 +85,20 @@ TEST(Record, PipeWhoseReaderHasGoneIsReportedAsWriteError) {
   expect_write_error_report(r, "Broken pipe");
 }
 
+// Standard output appended to a file that may grow by only part of the
+// record: the part is cut off again, and what the file held stays whole.
+TEST(Record, FileSizeLimitOnAnAppendedFileKeepsItsContentWhole) {
+  TempDir dir;
+  const std::string path = dir.file("out.txt");
+  write_file(path, "before\n");
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND);
+  ChildResult r = run({.argv = record_program().argv, .env = environment(),
+                       .stdout_mode = Output::kFd, .stdout_fd = fd, .file_size_limit = 30});
+  close(fd);
+  expect_write_error_report(r, "File too large");
+  EXPECT_EQ(read_file(path), "before\n");
+}
+
 TEST(Record, ReadOnlyStandardOutputIsReportedAsWriteError) {
   TempDir dir;
   write_file(dir.file("ro"), "");

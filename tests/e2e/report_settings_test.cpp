@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
 #include "support/child.h"
 #include "support/programs.h"
 #include "support/reports.h"
@@ -67,6 +72,49 @@ TEST_F(ReportSettings, DisabledDisplayKeepsStandardErrorEmpty) {
   ChildResult alone = run_failing({"FOR_DISABLE_DIAGNOSTIC_DISPLAY=on"});
   EXPECT_EQ(alone.exit_code, 29);
   EXPECT_EQ(alone.err, "");
+}
+
+// The system's own text for the error is no part of what the setting hides.
+TEST_F(ReportSettings, DisabledDisplayKeepsTheSystemsLine) {
+  int fd = open("/dev/full", O_WRONLY);
+  ChildResult r = run({.argv = record_program().argv,
+                       .env = environment({"FOR_DISABLE_DIAGNOSTIC_DISPLAY=1",
+                                           "FOR_DIAGNOSTIC_LOG_FILE=" + log_}),
+                       .stdout_mode = Output::kFd, .stdout_fd = fd});
+  close(fd);
+  EXPECT_EQ(r.exit_code, 38);
+  EXPECT_EQ(r.err, "rtl: No space left on device\n");
+  EXPECT_EQ(read_file(log_).rfind(
+                severe_line(38, "error during write, unit -1, file CONOUT$") + kTracebackHeader, 0),
+            0u);
+}
+
+// Many failing runs at once on one log and one standard error: each report
+// reaches each of them in one piece, never interleaved with another's lines.
+TEST_F(ReportSettings, ConcurrentRunsOnOneLogKeepEachReportWhole) {
+  constexpr int kRuns = 200;
+  const std::vector<std::string> env =
+      environment({"FOR_PRINT=" + missing_, "FOR_DIAGNOSTIC_LOG_FILE=" + log_});
+  const std::string alone = run({.argv = {brenmark_path()}, .env = env}).err;
+  ASSERT_EQ(alone.rfind(line_ + kTracebackHeader, 0), 0u) << alone;
+  std::remove(log_.c_str());
+  const size_t lines_per_report = size_t(std::count(alone.begin(), alone.end(), '\n'));
+
+  std::vector<std::unique_ptr<Child>> children;
+  for (int i = 0; i < kRuns; ++i)
+    children.push_back(std::make_unique<Child>(ChildSpec{.argv = {brenmark_path()}, .env = env}));
+  for (auto& child : children) EXPECT_EQ(child->wait().exit_code, 29);
+
+  std::istringstream log(read_file(log_));
+  size_t line_number = 0;
+  for (std::string line; std::getline(log, line); ++line_number) {
+    line += '\n';
+    const size_t at = line_number % lines_per_report;
+    if (at == 0) EXPECT_EQ(line, line_) << "line " << line_number;
+    else if (at == 1) EXPECT_EQ(line, kTracebackHeader) << "line " << line_number;
+    else EXPECT_TRUE(line != line_ && line != kTracebackHeader) << "line " << line_number;
+  }
+  EXPECT_EQ(line_number, kRuns * lines_per_report);
 }
 
 TEST_F(ReportSettings, LogThatCannotBeOpenedLeavesTheReportOnStandardError) {
