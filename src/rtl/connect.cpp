@@ -102,7 +102,7 @@ int connect_file(Unit& unit, std::string_view name) {
 
 int connect_destination(Unit& unit) {
   const PrintDestination destination =
-      classify_print_setting(setting_text("FOR_PRINT").value_or(std::string_view()));
+      classify_print_setting(setting_text(Setting::kPrint).value_or(std::string_view()));
   switch (destination.kind) {
     case PrintDestination::Kind::kDevice:
       return connect_device(unit, *destination.device);
@@ -121,7 +121,7 @@ int connect_destination(Unit& unit) {
 // of a formatted unit: the terminator it gives the default output unit.
 const std::optional<Terminator>& default_unit_terminator() {
   static const std::optional<Terminator> terminator = [] {
-    const std::optional<std::string_view> text = setting_text("FOR_FMT_TERMINATOR");
+    const std::optional<std::string_view> text = setting_text(Setting::kFmtTerminator);
     if (!text) return std::optional<Terminator>();
     const TerminatorSetting setting = parse_terminator_setting(*text);
     if (setting.syntax_error) report(kMsgTerminatorSyntax, {});

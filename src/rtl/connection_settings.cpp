@@ -10,32 +10,33 @@ namespace rtl {
 
 namespace {
 
-#if RTL_BRENMARK_SETTINGS
+// Unset in caldrix's build, which does not read it.
 int64_t virtual_record_length() {
-  const std::optional<std::string_view> text = setting_text("FOR_CONTROL_VIRTUAL_RECL");
-  if (!text || text->empty()) return kDefaultVirtualRecordLength;
-  if (std::optional<int64_t> value = parse_virtual_record_length(*text)) return *value;
-  // The stream is in text mode on the system this library was designed for:
-  // its line end leaves as CR LF.
-  std::fwrite(kVirtualRecordLengthMessage.data(), 1, kVirtualRecordLengthMessage.size(), stdout);
-  std::fputs("\r\n", stdout);
+  const NumberSetting setting = setting_number(Setting::kControlVirtualRecl);
+  switch (setting.state) {
+    case NumberSetting::State::kNumber:
+      return setting.value;
+    case NumberSetting::State::kNotANumber:
+      // The stream is in text mode on the system this library was designed
+      // for: its line end leaves as CR LF.
+      std::fwrite(kVirtualRecordLengthMessage.data(), 1, kVirtualRecordLengthMessage.size(), stdout);
+      std::fputs("\r\n", stdout);
+      break;
+    case NumberSetting::State::kUnset:
+      break;
+  }
   return kDefaultVirtualRecordLength;
 }
-#endif
 
 }  // namespace
 
 ConnectionSettings read_connection_settings() {
   ConnectionSettings settings;
-#if RTL_BRENMARK_SETTINGS
   // An unbuffered connection is what the default output unit has anyway;
   // FORT_BUFFER_STDOUT below can still buffer it.
-  if (setting_is_true("FORT_NO_BUFFERING")) settings.buffered = false;
+  if (setting_is_true(Setting::kNoBuffering)) settings.buffered = false;
   settings.virtual_record_length = virtual_record_length();
-#else
-  settings.virtual_record_length = kDefaultVirtualRecordLength;
-#endif
-  if (setting_is_true("FORT_BUFFER_STDOUT")) settings.buffered = true;
+  if (setting_is_true(Setting::kBufferStdout)) settings.buffered = true;
   return settings;
 }
 

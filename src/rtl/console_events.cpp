@@ -61,7 +61,7 @@ void on_console_event(platform::ConsoleEvent event, void* interrupted_context) {
 }  // namespace
 
 void register_console_event_handler() {
-  if (setting_is_true("FOR_DISABLE_CONSOLE_CTRL_HANDLER")) return;
+  if (setting_is_true(Setting::kDisableConsoleCtrlHandler)) return;
   platform::set_interruption_hook(act_on_pending_event);
   platform::install_console_event_handler(on_console_event);
 }

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "rtl/settings.h"
 #include "rtl/unit.h"
 
 namespace rtl {
 
 // The longest FOR_PRINT value that is taken; a longer one counts as unset.
-inline constexpr size_t kPrintSettingMaxLength = RTL_FOR_PRINT_MAX;
+inline constexpr size_t kPrintSettingMaxLength = setting_rule(Setting::kPrint).max_length;
 
 // A device name and what it means on this system.
 struct Device {

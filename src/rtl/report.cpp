@@ -24,7 +24,7 @@ void append_line(std::string_view line, void* context) { static_cast<TextBuffer*
 // that file, in one write. False when a log is named but cannot be opened or
 // refuses the text; true when it took it or none is named.
 bool append_to_log(std::string_view text) {
-  const std::optional<std::string_view> name = setting_text("FOR_DIAGNOSTIC_LOG_FILE");
+  const std::optional<std::string_view> name = setting_text(Setting::kDiagnosticLogFile);
   if (!name || name->empty()) return true;
   platform::Handle log;
   // The name comes from the environment and ends with its zero there.
@@ -74,13 +74,13 @@ void report(int number, const MessageArgs& args, const platform::OsError* os_err
   if (os_error && *os_error) format_os_error_line(out, *os_error);
   const size_t os_line_size = out.size();
   format_message_line(out, message, args);
-  if (message.severity >= Severity::kError && !setting_is_true("FOR_DISABLE_STACK_TRACE"))
+  if (message.severity >= Severity::kError && !setting_is_true(Setting::kDisableStackTrace))
     write_traceback(append_line, &out);
 
   // Each destination gets its part in one write, so that reports of runs that
   // share a log or a standard error never interleave.
   const std::string_view whole = out.view();
-  bool display = !setting_is_true("FOR_DISABLE_DIAGNOSTIC_DISPLAY");
+  bool display = !setting_is_true(Setting::kDisableDiagnosticDisplay);
   // A log that cannot take the report leaves it on standard error.
   if (!append_to_log(whole.substr(os_line_size))) display = true;
   // The system's own text for the error is shown on standard error only, and always.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rtl/decimal_digits.h"
+
 namespace rtl {
 
 namespace {
@@ -37,16 +39,9 @@ class Reader {
   }
 
   bool take_unit_number() {
-    constexpr int64_t kMaxUnit = INT32_MAX;
-    int64_t value = 0;
-    size_t digits = 0;
-    while (digits < text_.size() && text_[digits] >= '0' && text_[digits] <= '9') {
-      value = value * 10 + (text_[digits] - '0');
-      if (value > kMaxUnit) return false;
-      ++digits;
-    }
-    text_.remove_prefix(digits);
-    return digits > 0;
+    const DecimalDigits digits = scan_decimal_digits(text_, INT32_MAX);
+    text_.remove_prefix(digits.count);
+    return digits.count > 0 && !digits.too_large;
   }
 
   // mode ":" unit { "," unit }
