@@ -27,10 +27,6 @@ constexpr void set_bit(FeatureWord& word, unsigned bit) {
   word.half[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
-constexpr void clear_bit(FeatureWord& word, unsigned bit) {
-  word.half[bit / 64] &= ~(uint64_t{1} << (bit % 64));
-}
-
 constexpr bool is_empty(const FeatureWord& word) {
   for (uint64_t h : word.half)
     if (h != 0) return false;

@@ -108,12 +108,6 @@ Handle std_handle(StdStream stream) {
   return is_absent(stream) ? kNullHandle : static_cast<Handle>(stream);
 }
 
-FileType file_type(Handle handle) {
-  struct stat st;
-  if (handle == kNullHandle || fstat(handle, &st) != 0) return FileType::kUnknown;
-  return type_of(st);
-}
-
 HandleInfo std_handle_info(StdStream stream) {
   // Before the guard has run nothing has been opened, so a closed descriptor
   // is still closed; after it, a placeholder stands for a closed one.
@@ -164,7 +158,7 @@ OsError cut_back(Handle handle, size_t size) {
 }
 
 OsError create_file(const char* path, Access access, Disposition disposition, HandleInfo* opened) {
-  static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY, O_WRONLY};
+  static constexpr int kAccessFlags[] = {O_RDWR, O_RDONLY};
   int flags = kAccessFlags[static_cast<int>(access)];
   // Read and write would make this process a FIFO's reader, and the record
   // would vanish with it (and a reader that came for the open would see it

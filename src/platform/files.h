@@ -26,11 +26,10 @@ void guard_standard_descriptors();
 // does not have that stream.
 Handle std_handle(StdStream stream);
 
-enum class FileType : unsigned { kUnknown = 0, kDisk = 1, kChar = 2, kPipe = 3 };
-
 // Regular file: disk; terminal or other character device: char; FIFO or
 // socket: pipe; anything else, or a null handle: unknown.
-FileType file_type(Handle handle);
+enum class FileType : unsigned { kUnknown = 0, kDisk = 1, kChar = 2, kPipe = 3 };
+
 
 // A handle with its file type: what connecting a unit needs of it.
 struct HandleInfo {
@@ -58,7 +57,7 @@ OsError set_end_of_file(Handle handle);
 // the file ends where they began.
 OsError cut_back(Handle handle, size_t size);
 
-enum class Access { kReadWrite, kReadOnly, kWriteOnly };
+enum class Access { kReadWrite, kReadOnly };
 enum class Disposition { kOpenAlways, kOpenExisting };
 
 // Every handle that the functions below open is above the standard streams'

@@ -132,7 +132,7 @@ const std::optional<Terminator>& default_unit_terminator() {
 
 }  // namespace
 
-int connect_default_output(Unit& unit, uint64_t statement_flags) {
+int connect_default_output(Unit& unit) {
   unit.handle = platform::kNullHandle;
   unit.owns_handle = false;
   unit.read_only = false;
@@ -141,14 +141,8 @@ int connect_default_output(Unit& unit, uint64_t statement_flags) {
 
   unit.disk_file_mark = unit.file_type == platform::FileType::kDisk;
   if (unit.disk_file_mark) platform::ignore_file_size_signal();
-  unit.carriage_control = CarriageControl::kList;
-  unit.terminator = kCrLf;
-  if (const std::optional<Terminator>& terminator = default_unit_terminator()) {
-    unit.terminator = *terminator;
-    unit.carriage_control = CarriageControl::kNone;
-  }
+  unit.terminator = default_unit_terminator().value_or(kCrLf);
   const ConnectionSettings settings = read_connection_settings();
-  unit.virtual_record_length = settings.virtual_record_length;
   if (settings.buffered) {
     unit.buffer = static_cast<char*>(std::malloc(kBlockSize));
     if (unit.buffer == nullptr) {
@@ -158,7 +152,6 @@ int connect_default_output(Unit& unit, uint64_t statement_flags) {
     }
     unit.buffered = 0;
   }
-  unit.statement_flags = statement_flags;
   unit.position = 0;
   unit.leading_blank = true;
   unit.has_item = false;

@@ -1,8 +1,6 @@
 // Connecting a unit to its destination at its first statement.
 #pragma once
 
-#include <cstdint>
-
 #include "rtl/unit.h"
 
 namespace rtl {
@@ -10,6 +8,6 @@ namespace rtl {
 // Connects the default output unit: standard output, or what FOR_PRINT
 // names. Returns 0, or the message number of the failure (the unit then
 // keeps the name and the operating-system error for the report).
-int connect_default_output(Unit& unit, uint64_t statement_flags);
+int connect_default_output(Unit& unit);
 
 }  // namespace rtl

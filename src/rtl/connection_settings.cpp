@@ -10,22 +10,17 @@ namespace rtl {
 
 namespace {
 
-// Unset in caldrix's build, which does not read it.
-int64_t virtual_record_length() {
-  const NumberSetting setting = setting_number(Setting::kControlVirtualRecl);
-  switch (setting.state) {
-    case NumberSetting::State::kNumber:
-      return setting.value;
-    case NumberSetting::State::kNotANumber:
-      // The stream is in text mode on the system this library was designed
-      // for: its line end leaves as CR LF.
-      std::fwrite(kVirtualRecordLengthMessage.data(), 1, kVirtualRecordLengthMessage.size(), stdout);
-      std::fputs("\r\n", stdout);
-      break;
-    case NumberSetting::State::kUnset:
-      break;
-  }
-  return kDefaultVirtualRecordLength;
+// The record length it sets (kDefaultVirtualRecordLength when unset) is far
+// above any record of ours, so of this setting only a value that is not a
+// number shows: as its complaint. Unset in caldrix's build, which does not
+// read it.
+void check_virtual_record_length() {
+  if (setting_number(Setting::kControlVirtualRecl).state != NumberSetting::State::kNotANumber)
+    return;
+  // The stream is in text mode on the system this library was designed for:
+  // its line end leaves as CR LF.
+  std::fwrite(kVirtualRecordLengthMessage.data(), 1, kVirtualRecordLengthMessage.size(), stdout);
+  std::fputs("\r\n", stdout);
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ ConnectionSettings read_connection_settings() {
   // An unbuffered connection is what the default output unit has anyway;
   // FORT_BUFFER_STDOUT below can still buffer it.
   if (setting_is_true(Setting::kNoBuffering)) settings.buffered = false;
-  settings.virtual_record_length = virtual_record_length();
+  check_virtual_record_length();
   if (setting_is_true(Setting::kBufferStdout)) settings.buffered = true;
   return settings;
 }

@@ -7,7 +7,6 @@ namespace rtl {
 
 struct ConnectionSettings {
   bool buffered = false;
-  int64_t virtual_record_length = 0;
 };
 
 // FORT_BUFFER_STDOUT for the default output unit; in brenmark also

@@ -21,10 +21,7 @@ enum : uint8_t {
 
 // Statement flags word.
 enum : uint64_t {
-  RTL_FLAG_STATUS_CLAUSE = 1ull << 0,  // failures come back as a status
-  RTL_FLAG_DELIMIT_DEFAULT = 1ull << 18,
-  RTL_FLAG_UPPER_HALF = 1ull << 31,    // the upper 32 bits are meaningful
-  RTL_FLAG_CONTROL_LIST = 1ull << 36,  // a control list follows (unsupported here)
+  RTL_FLAG_STATUS_CLAUSE = 1ull << 0,  // failures come back as a status; the only bit read
 };
 
 inline constexpr int32_t RTL_DEFAULT_OUTPUT_UNIT = -1;

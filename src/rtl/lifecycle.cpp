@@ -13,7 +13,7 @@ namespace rtl {
 namespace {
 
 bool g_initialised = false;
-int g_exit_status = 0;  // only a fatal-event path would store into it
+constexpr int kNormalExitStatus = 0;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ int finish() {
     report(kMsgWriteError, {failed.unit->number, failed.unit->name}, &failed.error);
     return kMsgWriteError;
   }
-  return g_exit_status;
+  return kNormalExitStatus;
 }
 
 int run_main_program(MainProgram main_program) {

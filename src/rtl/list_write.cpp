@@ -90,7 +90,7 @@ extern "C" int32_t rtl_write_list_directed(rtl_statement_context* context, int32
   context->words[0] = reinterpret_cast<uintptr_t>(unit);
   unit->last_error = {};
   if (!unit->connected)
-    if (int number = connect_default_output(*unit, flags)) return fail(context, unit, flags, number);
+    if (int number = connect_default_output(*unit)) return fail(context, unit, flags, number);
   // A destination that could be opened for reading only takes no record.
   if (unit->read_only) return fail(context, unit, flags, kMsgWriteReadOnly);
 

@@ -18,7 +18,6 @@ class TextBuffer {
 
   std::string_view view() const { return {data_, size_}; }
   size_t size() const { return size_; }
-  void clear() { size_ = 0; }
 
  private:
   char* data_;

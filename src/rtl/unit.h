@@ -19,8 +19,6 @@ inline constexpr size_t kMaxNameLength = 4096;
 // What a destination counts as; it decides the invalid-handle rule.
 enum class DestinationClass { kStandardOutput, kStandardError, kStandardInput, kDevice, kFile };
 
-enum class CarriageControl { kList, kNone };
-
 struct Terminator {
   char bytes[2];
   uint8_t length;
@@ -43,11 +41,7 @@ struct Unit {
   bool owns_handle = false;       // opened by name: closed with the unit
   bool disk_file_mark = false;    // cut the file behind the first record
   bool read_only = false;         // the open fell back to reading only
-  CarriageControl carriage_control = CarriageControl::kList;
   Terminator terminator = kCrLf;
-  uint64_t statement_flags = 0;   // the connecting statement's flags, kept
-  // Records longer than this are allocated piece by piece; ours never are.
-  int64_t virtual_record_length = 0;
 
   char name[kMaxNameLength + 1] = {};
 
