@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "support/child.h"
 #include "support/programs.h"
+#include "support/temp_dir.h"
 
 namespace e2e {
 namespace {
@@ -84,19 +87,23 @@ std::string proc_file(pid_t pid, const char* name) {
   return text.str();
 }
 
-// True once the child sits in write(2) on descriptor `fd` with no signal
-// waiting for it.
-bool wait_until_blocked_in_write(pid_t pid, int fd = 1) {
-  const std::string write_call = "1 0x" + std::to_string(fd) + " ";
+// True once the child sits in the system call that /proc/PID/syscall shows
+// beginning with `call` (its number, then its first argument), with no
+// signal waiting for it.
+bool wait_until_blocked_in(pid_t pid, const std::string& call) {
   for (int i = 0; i < 10000; ++i) {
     const std::string status = proc_file(pid, "status");
     const bool nothing_pending = status.find("SigPnd:\t0000000000000000") != std::string::npos &&
                                  status.find("ShdPnd:\t0000000000000000") != std::string::npos;
-    if (nothing_pending && proc_file(pid, "syscall").rfind(write_call, 0) == 0) return true;
+    if (nothing_pending && proc_file(pid, "syscall").rfind(call, 0) == 0) return true;
     timespec pause{0, 1000000};
     nanosleep(&pause, nullptr);
   }
   return false;
+}
+
+bool wait_until_blocked_in_write(pid_t pid, int fd = 1) {
+  return wait_until_blocked_in(pid, std::to_string(SYS_write) + " 0x" + std::to_string(fd) + " ");
 }
 
 struct Outcome {
@@ -224,6 +231,21 @@ TEST(ConsoleEvent, SecondEventEndsTheFirstOnesStuckReportWithTheFirstOnesStatus)
     EXPECT_EQ(out.drain(), out.filler());
     EXPECT_EQ(err.drain(), err.filler());
   }
+}
+
+// A FOR_PRINT FIFO without a reader holds the open, as a shell's redirection
+// would; the event still ends the run.
+TEST(ConsoleEvent, EndsTheWaitForAFifosReader) {
+  TempDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Child child({.argv = record_program().argv, .env = environment({"FOR_PRINT=" + fifo})});
+  ASSERT_TRUE(wait_until_blocked_in(child.pid(), std::to_string(SYS_openat) + " "));
+  child.send_signal(SIGINT);
+  const ChildResult r = child.wait(kStuckReportTimeoutMs);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 130);
+  EXPECT_EQ(r.err.find(report_line(kEvents[0])), 0u) << r.err;
 }
 
 // strace delivers the signal as each write returns: the first comes right
