@@ -53,8 +53,9 @@ ProcessorFacts read_facts(const CpuidSource& source, const CpuidRegisters& leaf0
   ProcessorFacts facts{};
   facts.leaf0 = leaf0;
   facts.leaf1 = source.cpuid(kLeafFeatures, 0);
-  // Leaf 7 and the extended leaf are read without checking the maximum leaf
-  // numbers; processors that lack them report clear feature bits there.
+  // Leaf 7 and leaf 0x80000001 are read without comparing with the maximum
+  // leaf numbers (leaf 0's and leaf 0x80000000's EAX), as intended: whatever
+  // the processor returns for them is taken as it is.
   facts.leaf7 = source.cpuid(kLeafStructuredFeatures, 0);
   facts.extended = source.cpuid(kLeafExtendedFeatures, 0);
   facts.fxsave = bits_met(kExtensions[bit_of("FXSAVE")].condition, facts);

@@ -1,5 +1,6 @@
 #include "cpu/fp_mode.h"
 
+#include "cpu/fp_control_bits.h"
 #include "cpu/mxcsr.h"
 
 namespace cpu {

@@ -1,12 +1,11 @@
-// The SSE control and status register.
+// The SSE control and status register: its one read and its one write.
 #pragma once
 
 #include <cstdint>
 
-namespace cpu {
+#include "cpu/fp_control_bits.h"
 
-inline constexpr uint32_t kMxcsrDenormalsAreZero = uint32_t{1} << 6;
-inline constexpr uint32_t kMxcsrFlushToZero = uint32_t{1} << 15;
+namespace cpu {
 
 inline uint32_t read_mxcsr() {
   uint32_t value;

@@ -1,5 +1,7 @@
 #include "rtl/fp_exception_mode.h"
 
+#include "cpu/fp_control_bits.h"
+#include "cpu/mxcsr.h"
 #include "rtl/io_api.h"
 
 namespace rtl {
@@ -13,15 +15,12 @@ struct ExceptionBits {
 };
 
 constexpr ExceptionBits kExceptions[] = {
-    {kFpTrapInvalid, 1u << 7, 1u << 0},
-    {kFpTrapDivideByZero, 1u << 9, 1u << 2},
-    {kFpTrapOverflow, 1u << 10, 1u << 3},
-    {kFpTrapUnderflow, 1u << 11, 1u << 4},
-    {kFpTrapInexact, 1u << 12, 1u << 5},
+    {kFpTrapInvalid, cpu::kMxcsrInvalidMask, cpu::kX87InvalidMask},
+    {kFpTrapDivideByZero, cpu::kMxcsrDivideByZeroMask, cpu::kX87DivideByZeroMask},
+    {kFpTrapOverflow, cpu::kMxcsrOverflowMask, cpu::kX87OverflowMask},
+    {kFpTrapUnderflow, cpu::kMxcsrUnderflowMask, cpu::kX87UnderflowMask},
+    {kFpTrapInexact, cpu::kMxcsrInexactMask, cpu::kX87InexactMask},
 };
-constexpr uint32_t kMxcsrFlushToZero = 1u << 15;
-constexpr uint32_t kMxcsrDenormalsAreZero = 1u << 6;
-constexpr uint16_t kX87DenormalMask = 1u << 1;
 
 uint32_t g_mode = 0;
 
@@ -29,23 +28,20 @@ uint32_t g_mode = 0;
 
 uint32_t mxcsr_for_mode(uint32_t mode, uint32_t mxcsr) {
   for (const ExceptionBits& e : kExceptions) mxcsr = (mode & e.mode) ? mxcsr & ~e.mxcsr : mxcsr | e.mxcsr;
-  const uint32_t flush = kMxcsrFlushToZero | kMxcsrDenormalsAreZero;
+  const uint32_t flush = cpu::kMxcsrFlushToZero | cpu::kMxcsrDenormalsAreZero;
   return (mode & kFpFlushDenormals) ? mxcsr | flush : mxcsr & ~flush;
 }
 
 uint16_t x87_control_for_mode(uint32_t mode, uint16_t control_word) {
   for (const ExceptionBits& e : kExceptions)
     control_word = (mode & e.mode) ? control_word & ~e.x87 : control_word | e.x87;
-  return control_word | kX87DenormalMask;
+  return control_word | cpu::kX87DenormalMask;
 }
 
 uint32_t set_fp_exception_mode(uint32_t mode) {
   const uint32_t previous = g_mode;
   g_mode = mode;
-  uint32_t mxcsr;
-  asm volatile("stmxcsr %0" : "=m"(mxcsr));
-  mxcsr = mxcsr_for_mode(mode, mxcsr);
-  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  cpu::write_mxcsr(mxcsr_for_mode(mode, cpu::read_mxcsr()));
   uint16_t control;
   asm volatile("fnstcw %0" : "=m"(control));
   control = x87_control_for_mode(mode, control);

@@ -1,5 +1,6 @@
-// What compiled main programs call: the contract between a program and the
-// run-time library. Everything else in this folder is internal.
+// What a program calls: the whole contract between a program (its entry and
+// its main program) and the run-time library. Everything else in this folder
+// is internal.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,12 @@ enum : uint64_t {
 };
 
 inline constexpr int32_t RTL_DEFAULT_OUTPUT_UNIT = -1;
+
+// The program entry's one call: the library's initialisation (a second time;
+// the start-up initialisers ran it before main), the main program, whose
+// result is not used, then the finish. Returns the finish's result, the exit
+// status: 0, or 38 when records a buffered unit held could not be written.
+int32_t rtl_run_main_program(int32_t (*main_program)());
 
 // One list-directed write statement. Returns 0, or with the status clause
 // the message number of a failure; without it a failure does not return.

@@ -43,14 +43,14 @@ int finish() {
   return kNormalExitStatus;
 }
 
-int run_main_program(MainProgram main_program) {
-  initialise();
-  (void)main_program();
-  return finish();
-}
-
 // Runs with the start-up initialisers, after the processor-feature
 // initialisation (priority 101) and before anything that relies on units.
 __attribute__((constructor(102))) static void initialise_at_start_up() { initialise(); }
 
 }  // namespace rtl
+
+extern "C" int32_t rtl_run_main_program(int32_t (*main_program)()) {
+  rtl::initialise();
+  (void)main_program();
+  return rtl::finish();
+}

@@ -1,10 +1,12 @@
 // Start-up and shut-down of the run-time library around the main program.
 #pragma once
 
+#include "rtl/io_api.h"
+
 namespace rtl {
 
 // Runs once; later calls find it done. Registered as a start-up initialiser,
-// and called again by the program entry.
+// and called again by rtl_run_main_program.
 void initialise();
 
 // Closes the units and returns the exit status of a normal run; when the
@@ -12,10 +14,9 @@ void initialise();
 // and returns 38.
 int finish();
 
-using MainProgram = int (*)();
+using MainProgram = int32_t (*)();
 
-// The program entry's common part: the initialisation (a second time), the
-// main program, whose result is not used, then the finish.
-int run_main_program(MainProgram main_program);
+// rtl_run_main_program, for the tests' own programs.
+inline int run_main_program(MainProgram main_program) { return rtl_run_main_program(main_program); }
 
 }  // namespace rtl

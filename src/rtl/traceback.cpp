@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rtl/text_buffer.h"
+#include "rtl/traceback_layout.h"
+
 namespace rtl {
 
 namespace {
-
-constexpr char kHeader[] =
-    "Image              PC                Routine                      Line        Source\n";
 
 struct Walk {
   LineWriter write_line;
@@ -47,12 +47,12 @@ void emit_frame(Walk& walk, uintptr_t pc, const char* routine, const char* file,
     const char* slash = std::strrchr(file, '/');
     source = slash ? slash + 1 : file;
   }
+  char pc_text[17];
+  std::snprintf(pc_text, sizeof pc_text, "%016lX", static_cast<unsigned long>(pc));
   char text[512];
-  int n = std::snprintf(text, sizeof text, "%-18.18s %016lX  %-24.200s %10s  %.200s\n", walk.image,
-                        static_cast<unsigned long>(pc), routine ? name : "Unknown", line_text,
-                        source);
-  if (n > 0) walk.write_line({text, n < static_cast<int>(sizeof text) ? size_t(n) : sizeof text - 1},
-                             walk.context);
+  TextBuffer out(text, sizeof text);
+  format_traceback_row(out, {walk.image, pc_text, routine ? name : "Unknown", line_text, source});
+  walk.write_line(out.view(), walk.context);
   ++walk.frames;
 }
 
@@ -100,7 +100,10 @@ void routine_display_name(const char* symbol, char* out, size_t size) {
 void write_traceback(LineWriter write_line, void* context) {
   Walk walk{write_line, context, {}, nullptr, 0};
   base_name_of_executable(walk.image, sizeof walk.image);
-  write_line(kHeader, context);
+  char header[128];
+  TextBuffer out(header, sizeof header);
+  format_traceback_header(out);
+  write_line(out.view(), context);
   walk.state = backtrace_create_state(nullptr, 0, on_error, nullptr);
   // Skip this function itself; the report's own frames show how it got here.
   if (walk.state) backtrace_full(walk.state, 1, on_frame, on_error, &walk);

@@ -13,6 +13,7 @@
 #include "cpu/gate.h"
 #define BRENMARK_VERSION brenmark_specific
 #else
+#include "cpu/mxcsr.h"
 #define BRENMARK_VERSION brenmark_generic
 #endif
 
@@ -28,10 +29,7 @@ constexpr uint64_t kWriteFlags = 0x801208384FF00;
 
 #if !BRENMARK_SPECIFIC
 void turn_flush_modes_on() {
-  uint32_t mxcsr;
-  asm volatile("stmxcsr %0" : "=m"(mxcsr));
-  mxcsr |= 0x8040;  // flush-to-zero, denormals-are-zero
-  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  cpu::write_mxcsr(cpu::read_mxcsr() | cpu::kMxcsrFlushToZero | cpu::kMxcsrDenormalsAreZero);
 }
 #endif
 

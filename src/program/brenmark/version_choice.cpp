@@ -1,22 +1,11 @@
-// brenmark's start-up steps around the run-time library's initialisation
-// (priority 102): the processor-feature initialisation first, the version
-// resolver after it. Both run before main.
-#include "cpu/processor_features.h"
-#include "program/brenmark/version_resolver.h"
-#include "program/brenmark/versions.h"
+#include "program/brenmark/version_choice.h"
 
-BrenmarkVersion brenmark_version_pointer = brenmark_generic;
+#include "cpu/required_sets.h"
 
-namespace {
+namespace version_choice {
 
-__attribute__((constructor(101))) void initialise_features_at_start_up() {
-  cpu::initialise_processor_features();
+Version version_for(const cpu::FeatureWord& features) {
+  return cpu::contains_all(features, cpu::kBrenmarkVersionSet) ? Version::kSpecific : Version::kGeneric;
 }
 
-// The version resolver.
-__attribute__((constructor(103))) void choose_version() {
-  if (version_choice::version_for(cpu::processor_features()) == version_choice::Version::kSpecific)
-    brenmark_version_pointer = brenmark_specific;
-}
-
-}  // namespace
+}  // namespace version_choice

@@ -3,9 +3,9 @@
 // initialisation and finish. The finish's result is the exit status.
 #include "cpu/gate.h"
 #include "program/caldrix/main_program.h"
-#include "rtl/lifecycle.h"
+#include "rtl/io_api.h"
 
 int main() {
   cpu::feature_gate(0, cpu::FeatureWord{});
-  return rtl::run_main_program(MAIN__);
+  return rtl_run_main_program(MAIN__);
 }

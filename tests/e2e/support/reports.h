@@ -9,7 +9,7 @@ namespace e2e {
 std::string severe_line(int number, const std::string& text);
 
 inline const std::string kTracebackHeader =
-    "Image              PC                Routine                      Line        Source\n";
+    "Image              PC                Routine                        Line  Source\n";
 
 // The message text of a failure of the default output unit: the system's
 // own words for `number`, filled with unit -1 and `file`. One table for every

@@ -4,7 +4,7 @@
 
 #include "cpu/processor_features.h"
 #include "fakes/fake_processor.h"
-#include "program/brenmark/version_resolver.h"
+#include "program/brenmark/version_choice.h"
 
 namespace version_choice {
 namespace {

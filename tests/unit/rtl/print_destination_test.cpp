@@ -65,7 +65,26 @@ TEST(PrintDestination, ClassifiesNames) {
   }
 }
 
+// The build of the library under test: caldrix takes 260 characters, brenmark 4096.
 TEST(PrintDestination, TheLimitIsTheVariantsOwn) {
+  constexpr size_t kLimit = kPrintSettingMaxLength;
+  EXPECT_EQ(kLimit, RTL_BRENMARK_SETTINGS ? 4096u : 260u);
+  struct Case {
+    std::string value;
+    Kind kind;
+  };
+  // The length is the value's own, blanks included.
+  const Case cases[] = {
+      {std::string(kLimit - 1, 'x'), Kind::kFile},
+      {std::string(kLimit, 'x'), Kind::kFile},
+      {std::string(kLimit + 1, 'x'), Kind::kUnset},
+      {std::string(kLimit - 4, ' ') + "NUL", Kind::kDevice},
+      {std::string(kLimit - 3, ' ') + "NUL", Kind::kDevice},
+      {std::string(kLimit - 2, ' ') + "NUL", Kind::kUnset},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(classify_print_setting(c.value).kind, c.kind) << c.value.size() << " characters";
+
   EXPECT_EQ(classify_print_setting(std::string(4096, 'x'), 4096).kind, Kind::kFile);
   EXPECT_EQ(classify_print_setting(std::string(4097, 'x'), 4096).kind, Kind::kUnset);
 }
