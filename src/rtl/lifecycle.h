@@ -14,9 +14,4 @@ void initialise();
 // and returns 38.
 int finish();
 
-using MainProgram = int32_t (*)();
-
-// rtl_run_main_program, for the tests' own programs.
-inline int run_main_program(MainProgram main_program) { return rtl_run_main_program(main_program); }
-
 }  // namespace rtl

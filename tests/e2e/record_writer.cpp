@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "rtl/io_api.h"
-#include "rtl/lifecycle.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ void own_handler(int signal) {
   (void)write(2, line, std::strlen(line));
 }
 
-int write_record() {
+int32_t write_record() {
   static constexpr char kText[] = "The operation check was successful!";
   static constexpr uint8_t kList[] = {RTL_ITEM_TEXT, RTL_FORM_LENGTH_ADDRESS, RTL_ITEM_END, 0};
   rtl_assign_text(g_field, sizeof g_field, kText, sizeof kText - 1, 0);
@@ -41,5 +40,5 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGQUIT, &action, nullptr);
   }
-  return rtl::run_main_program(write_record);
+  return rtl_run_main_program(write_record);
 }
