@@ -4,7 +4,8 @@
 # Builds everything it measures in this run -- caldrix, and brenmark once the
 # project has that target, in the release preset; the static C floor and the
 # gfortran program from the sources kept here -- measures each with standard
-# output on a pipe, prints one table and writes it to bench/RESULTS.md.
+# output on a pipe, and bench/tabulate.py prints the tables and writes them
+# into bench/RESULTS.md, between its marker lines.
 #
 #   bench/run.sh                 BENCH_ROUNDS=300 BENCH_RUNS=20 by default
 #
@@ -27,6 +28,9 @@ runs=${BENCH_RUNS:-20}
 rounds=${BENCH_ROUNDS:-300}
 warmup=3
 rss_runs=21
+# What the benchmark runs; libc6-dev for the C library's archive, which the
+# static links need.
+packages=(valgrind strace hyperfine gfortran python3 libc6-dev)
 # Instructions are counted in this fixed environment, so that the figures of
 # two machines compare, and once more in the caller's environment.
 fixed_env=(env -i PATH=/usr/bin:/bin)
@@ -36,27 +40,6 @@ field=' The operation check was successful!     '
 declare -A line_end=([crlf]='\r\n' [lf]='\n')
 
 step() { printf '== %s\n' "$*" >&2; }
-
-install_missing() {
-  local -A package_of=([valgrind]=valgrind [callgrind_annotate]=valgrind [strace]=strace
-                       [hyperfine]=hyperfine [gfortran]=gfortran [python3]=python3)
-  local missing=() tool
-  for tool in "${!package_of[@]}"; do
-    command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
-  done
-  # The static links need the C library's archive.
-  [[ $(gcc -print-file-name=libc.a) == /* ]] || missing+=(libc6-dev)
-  if [ ${#missing[@]} -gt 0 ]; then
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}" >/dev/null
-  fi
-  # Configuring the release preset configures the tests too.
-  scripts/install-test-deps.sh
-}
 
 build_project() {
   cmake --preset release >/dev/null
@@ -117,7 +100,7 @@ callgrind() {  # out-file program [env-prefix...]
 }
 
 measure() {
-  local name=$1 path=$2 role=$3
+  local name=$1 path=$2
   callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
   callgrind "$work/$name.caller.callgrind" "$path"
   if [ "$name" = gfortran ]; then
@@ -152,7 +135,7 @@ wall_time() {
 }
 
 step "installing what is missing"
-install_missing
+scripts/install-test-deps.sh "${packages[@]}"
 step "building caldrix (and brenmark when the project has it) in the release preset"
 build_project
 step "building the reference programs"
@@ -164,8 +147,10 @@ env -0 | tr -cd '\0' | wc -c >"$work/caller-env-count"
 
 step "counting instructions and system calls, measuring peak memory"
 "$work/bin/peak-rss" "$rss_runs" "$work/not-a-program" >"$work/measurement-floor.rss"
+# The control is the C floor once more, for the wall time only.
 while IFS=$'\t' read -r name path role status; do
-  if [ "$status" = ok ]; then measure "$name" "$path" "$role"; else step "$name: $status"; fi
+  if [ "$status" != ok ]; then step "$name: $status"
+  elif [ "$role" != control ]; then measure "$name" "$path"; fi
 done <"$work/programs.tsv"
 
 step "wall time: $rounds rounds of $runs runs each"
