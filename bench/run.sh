@@ -71,26 +71,40 @@ list_programs() {
   return 0
 }
 
-# Copies each program to the folder it is measured in and checks that it
-# writes its record and exits 0 here; programs.tsv gets the copy's path and
-# "ok", or the reason it cannot be measured.
+# Copies each program to the folder it is measured in and checks, natively
+# and under valgrind, that it writes its record and exits 0. Valgrind answers
+# CPUID with a processor of its own, so a program whose processor check
+# refuses this host can still have its instructions counted there.
+# programs.tsv gets the copy's path and, native then under valgrind, "ok" or
+# the reason it is not measured.
 check_programs() {
-  local name source path role ending status
+  local name source path role ending native valgrind
   mkdir -p "$work/run"
   while IFS=$'\t' read -r name source role ending; do
     path=$work/run/$name
     cp "$source" "$path"
     printf '%s%b' "$field" "${line_end[$ending]}" >"$work/expected"
-    status=0
-    "$path" >"$work/$name.out" 2>"$work/$name.err" || status=$?
-    if [ "$status" -ne 0 ]; then
-      printf '%s\t%s\t%s\tnot measured: exit status %s on this host\n' "$name" "$path" "$role" "$status"
-    elif ! cmp -s "$work/expected" "$work/$name.out"; then
-      printf '%s\t%s\t%s\tnot measured: its output is not the expected record\n' "$name" "$path" "$role"
-    else
-      printf '%s\t%s\t%s\tok\n' "$name" "$path" "$role"
-    fi
+    native=$(check "$work/$name" "on this host" "$path")
+    valgrind=$(check "$work/$name.valgrind" "under valgrind" valgrind -q --tool=none "$path")
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$path" "$role" "$native" "$valgrind"
   done
+}
+
+# A refusal by a processor check is told from other failures by its text. The
+# processor valgrind presents is the same under each of its tools.
+check() {  # output-prefix where command...
+  local out=$1 where=$2 status=0
+  shift 2
+  "$@" >"$out.out" 2>"$out.err" || status=$?
+  if [ "$status" -ne 0 ] && grep -q 'and the processor support' "$out.out"; then
+    echo "not measured $where: its processor check refuses this processor (exit status $status)"
+  elif [ "$status" -ne 0 ]; then
+    echo "not measured: exit status $status $where"
+  elif ! cmp -s "$work/expected" "$out.out"; then
+    echo "not measured: its output $where is not the expected record"
+  else
+    echo ok
+  fi
 }
 
 callgrind() {  # out-file program [env-prefix...]
@@ -99,11 +113,15 @@ callgrind() {  # out-file program [env-prefix...]
   "$@" valgrind --tool=callgrind --callgrind-out-file="$out" "$path" 2>"$out.log" | cat >/dev/null
 }
 
+# Instructions where the program passes under valgrind; the rest where it
+# passes on this host.
 measure() {
-  local name=$1 path=$2
-  callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
-  callgrind "$work/$name.caller.callgrind" "$path"
-  if [ "$name" = gfortran ]; then
+  local name=$1 path=$2 native=$3 valgrind=$4
+  if [ "$valgrind" = ok ]; then
+    callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
+    callgrind "$work/$name.caller.callgrind" "$path"
+  fi
+  if [ "$valgrind" = ok ] && [ "$name" = gfortran ]; then
     # What valgrind adds to a dynamic program: its preloaded library and a
     # library path (/usr/lib/debug). Measured as one more of each.
     callgrind "$work/$name.preload.callgrind" "$path" "${fixed_env[@]}" \
@@ -112,6 +130,7 @@ measure() {
     callgrind "$work/$name.libpath.callgrind" "$path" "${fixed_env[@]}" \
       LD_LIBRARY_PATH="$work/empty-dir"
   fi
+  [ "$native" = ok ] || return 0
   strace -f -c -o "$work/$name.strace-c" "$path" | cat >/dev/null
   strace -f -s 64 -o "$work/$name.trace-pipe" "$path" | cat >/dev/null
   strace -f -s 64 -o "$work/$name.trace-file" "$path" >"$work/$name.file-out"
@@ -120,8 +139,8 @@ measure() {
 
 wall_time() {
   local names=() paths=() i r args
-  while IFS=$'\t' read -r name path role status; do
-    [ "$status" = ok ] && names+=("$name") && paths+=("$path")
+  while IFS=$'\t' read -r name path role native valgrind; do
+    [ "$native" = ok ] && names+=("$name") && paths+=("$path")
   done <"$work/programs.tsv"
   for ((r = 0; r < rounds; r++)); do
     args=()
@@ -148,9 +167,11 @@ env -0 | tr -cd '\0' | wc -c >"$work/caller-env-count"
 step "counting instructions and system calls, measuring peak memory"
 "$work/bin/peak-rss" "$rss_runs" "$work/not-a-program" >"$work/measurement-floor.rss"
 # The control is the C floor once more, for the wall time only.
-while IFS=$'\t' read -r name path role status; do
-  if [ "$status" != ok ]; then step "$name: $status"
-  elif [ "$role" != control ]; then measure "$name" "$path"; fi
+while IFS=$'\t' read -r name path role native valgrind; do
+  for status in "$native" "$valgrind"; do
+    [ "$status" = ok ] || step "$name: $status"
+  done
+  [ "$role" = control ] || measure "$name" "$path" "$native" "$valgrind"
 done <"$work/programs.tsv"
 
 step "wall time: $rounds rounds of $runs runs each"

@@ -56,25 +56,28 @@ def markdown(head, rows):
     return ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)] + \
            ["| " + " | ".join(str(cell) for cell in row) + " |" for row in rows]
 
-def collect(work, name, path):
-    rss = read(work, name + ".rss")
+def collect(work, name, path, native, valgrind):
+    """The instructions if it passed under valgrind; the rest if it passed on this host."""
     libraries = [os.path.getsize(os.path.realpath(lib))
                  for lib in re.findall(r"(/\S+) \(0x", run("ldd", path))]
-    p = {"name": name,
-         "instructions": callgrind_total(work, name + ".fixed.callgrind"),
-         "instructions_env": callgrind_total(work, name + ".caller.callgrind"),
-         "calls": int(STRACE_TOTAL.search(read(work, name + ".strace-c")).group(1)),
-         "pipe": trace(work, name + ".trace-pipe"), "file": trace(work, name + ".trace-file"),
-         "rss": median_column(rss, 0), "faults": median_column(rss, 1),
+    p = {"name": name, "native": native, "valgrind": valgrind,
          "size": kib(os.path.getsize(path)), "loaded": kib(int(run("size", path).split()[9]))}
     if libraries:
         p["size"] += f" + {kib(sum(libraries))} in {len(libraries)} shared libraries"
-    if name == "gfortran":  # what valgrind adds to a dynamic program, measured as one more
+    if native == "ok":
+        rss = read(work, name + ".rss")
+        p.update(calls=int(STRACE_TOTAL.search(read(work, name + ".strace-c")).group(1)),
+                 pipe=trace(work, name + ".trace-pipe"), file=trace(work, name + ".trace-file"),
+                 rss=median_column(rss, 0), faults=median_column(rss, 1))
+        p["writes"] = f"{writes_text(p['pipe'])} / {writes_text(p['file'])}"
+    if valgrind == "ok":
+        p["instructions"], p["instructions_env"] = (
+            callgrind_total(work, f"{name}.{env}.callgrind") for env in ("fixed", "caller"))
+    if valgrind == "ok" and name == "gfortran":  # what valgrind adds to it, measured as one more
         p["valgrind_adds"] = sum(callgrind_total(work, f"{name}.{kind}.callgrind")
                                  - p["instructions"] for kind in ("preload", "libpath"))
         p["instructions"] -= p["valgrind_adds"]
         p["instructions_env"] -= p["valgrind_adds"]
-    p["writes"] = f"{writes_text(p['pipe'])} / {writes_text(p['file'])}"
     return p
 
 def wall_times(work, rounds):
@@ -89,14 +92,16 @@ def wall_times(work, rounds):
     return {name: (statistics.median(medians[name]), ratios[name]) for name in medians}
 
 def compare(p, floor, walls):
-    """The figures of p against the C floor's."""
-    mine = collections.Counter(call for call, _, _ in p["pipe"])
-    mine.subtract(call for call, _, _ in floor["pipe"])
-    p["beyond"] = sum(v for v in mine.values() if v > 0)
-    p["x_floor"] = p["instructions"] / floor["instructions"]
-    p["x_env"] = p["instructions_env"] / floor["instructions_env"]
-    p["wall"], p["ratios"] = walls[p["name"]]
-    p["x_wall"] = statistics.median(p["ratios"])
+    """The figures of p against the C floor's, those that were measured."""
+    if p["valgrind"] == "ok":
+        p["x_floor"] = p["instructions"] / floor["instructions"]
+        p["x_env"] = p["instructions_env"] / floor["instructions_env"]
+    if p["native"] == "ok":
+        mine = collections.Counter(call for call, _, _ in p["pipe"])
+        mine.subtract(call for call, _, _ in floor["pipe"])
+        p["beyond"] = sum(v for v in mine.values() if v > 0)
+        p["wall"], p["ratios"] = walls[p["name"]]
+        p["x_wall"] = statistics.median(p["ratios"])
 
 def run_table(work, runs, rounds, warmup, rss_runs, gfortran):
     cpuinfo = read("/proc", "cpuinfo")
@@ -114,26 +119,38 @@ def run_table(work, runs, rounds, warmup, rss_runs, gfortran):
             ("wall time: rounds × runs (warm-up runs)", f"{rounds} × {runs} ({warmup})"),
             ("peak RSS: runs; the wrapper's own peak",
              f"{rss_runs}; {median_column(read(work, 'measurement-floor.rss'), 0):,.0f} KiB")]
-    if gfortran:
+    if gfortran and gfortran["valgrind"] == "ok":
         rows.append(("instructions valgrind adds to a dynamic program, taken off \\*",
                      f"{gfortran['valgrind_adds']:,}"))
     return markdown(["run", ""], rows)
 
-def results_table(measured, skipped, walls):
-    rows = []
+def results_table(measured, walls):
+    """A cell not measured says so, and the note of its number below says why."""
+    rows, notes = [], {}
+    def cells(p, status, count, values):
+        if status == "ok":
+            return values()
+        said, _, why = status.partition(": ")  # "not measured on this host", why
+        return [f"{said} ({notes.setdefault(p['name'] + ': ' + why, len(notes) + 1)})"] * count
     for p in measured:
         mark = "*" if "valgrind_adds" in p else ""
-        rows.append([p["name"], f"{p['instructions']:,}{mark}", f"{p['x_floor']:.3f}",
-                     f"{p['instructions_env']:,}{mark}", f"{p['x_env']:.3f}", p["calls"],
-                     f"+{p['beyond']}", p["writes"], files_text(p["pipe"]),
-                     f"{p['wall'] * 1e6:,.0f} µs", f"{p['x_wall']:.3f}", f"{p['rss']:,.0f} KiB",
-                     f"{p['faults']:,.0f}", p["size"], p["loaded"]])
+        rows.append([p["name"]]
+                    + cells(p, p["valgrind"], 4, lambda: [
+                        f"{p['instructions']:,}{mark}", f"{p['x_floor']:.3f}",
+                        f"{p['instructions_env']:,}{mark}", f"{p['x_env']:.3f}"])
+                    + cells(p, p["native"], 8, lambda: [
+                        p["calls"], f"+{p['beyond']}", p["writes"], files_text(p["pipe"]),
+                        f"{p['wall'] * 1e6:,.0f} µs", f"{p['x_wall']:.3f}",
+                        f"{p['rss']:,.0f} KiB", f"{p['faults']:,.0f}"])
+                    + [p["size"], p["loaded"]])
     if CONTROL in walls:
         wall, ratios = walls[CONTROL]
         rows.append([f"{CONTROL} (control)"] + [""] * 8 +
                     [f"{wall * 1e6:,.0f} µs", f"{statistics.median(ratios):.3f}"] + [""] * 4)
-    rows += [[name, status] + [""] * (len(COLUMNS) - 2) for name, status in skipped]
-    return markdown(COLUMNS, rows)
+    out = markdown(COLUMNS, rows)
+    for note, k in notes.items():
+        out += ["", f"({k}) {note}"]
+    return out
 
 def calls_table(programs):
     """Calls by name: standard output on a pipe / on a file."""
@@ -144,40 +161,48 @@ def calls_table(programs):
                     [[f"`{n}`"] + [f"{pipe[n]} / {file[n]}" for pipe, file in counts] for n in names])
 
 def targets_table(p, gfortran, walls):
-    opened = [c for c in p["pipe"] + p["file"] if c[0] in FILE_CALLS]
+    """Each target's figure, or "not measured ..." where p was not."""
     noise = f"; control {statistics.median(walls[CONTROL][1]):.3f}" if CONTROL in walls else ""
-    rows = [("instructions ≤ 1.5 × C floor (fixed env / caller's env)",
-             f"{p['x_floor']:.3f} / {p['x_env']:.3f}", max(p["x_floor"], p["x_env"]) <= 1.5)]
-    if gfortran:
-        r = p["instructions"] / gfortran["instructions"]
-        rows.append(("instructions ≤ 0.25 × gfortran", f"{r:.3f}", r <= 0.25))
-    rows += [("one write carries the record: pipe / file", p["writes"],
-              stdout_writes(p["pipe"]) == stdout_writes(p["file"]) == [RECORD]),
-             ("system calls beyond the C floor's, pipe ≤ 6", f"+{p['beyond']}", p["beyond"] <= 6),
-             ("no file opened or read (pipe and file)", files_text(opened), not opened),
-             ("wall time ≤ 1.1 × C floor (median of rounds)",
-              f"{p['x_wall']:.3f} (rounds {min(p['ratios']):.3f}–{max(p['ratios']):.3f}{noise})",
-              p["x_wall"] <= 1.1)]
-    return markdown(["target", "measured", ""],
-                    [(t, value, "met" if ok else "**not met**") for t, value, ok in rows])
+    opened = [c for c in p.get("pipe", []) + p.get("file", []) if c[0] in FILE_CALLS]
+    targets = [("instructions ≤ 1.5 × C floor (fixed env / caller's env)", p["valgrind"],
+                lambda: (f"{p['x_floor']:.3f} / {p['x_env']:.3f}",
+                         max(p["x_floor"], p["x_env"]) <= 1.5))]
+    if gfortran and gfortran["valgrind"] == "ok":
+        targets.append(("instructions ≤ 0.25 × gfortran", p["valgrind"],
+                        lambda: (f"{p['instructions'] / gfortran['instructions']:.3f}",
+                                 p["instructions"] <= 0.25 * gfortran["instructions"])))
+    targets += [("one write carries the record: pipe / file", p["native"], lambda: (
+                    p["writes"], stdout_writes(p["pipe"]) == stdout_writes(p["file"]) == [RECORD])),
+                ("system calls beyond the C floor's, pipe ≤ 6", p["native"],
+                 lambda: (f"+{p['beyond']}", p["beyond"] <= 6)),
+                ("no file opened or read (pipe and file)", p["native"],
+                 lambda: (files_text(opened), not opened)),
+                ("wall time ≤ 1.1 × C floor (median of rounds)", p["native"],
+                 lambda: (f"{p['x_wall']:.3f} (rounds {min(p['ratios']):.3f}–"
+                          f"{max(p['ratios']):.3f}{noise})", p["x_wall"] <= 1.1))]
+    rows = []
+    for target, status, figure in targets:
+        value, ok = figure() if status == "ok" else (status.partition(": ")[0], None)
+        rows.append((target, value, "" if ok is None else "met" if ok else "**not met**"))
+    return markdown(["target", "measured", ""], rows)
 
 def main():
     work, results_path = sys.argv[1], sys.argv[6]
     runs, rounds, warmup, rss_runs = (int(v) for v in sys.argv[2:6])
     listed = [line.split("\t") for line in read(work, "programs.tsv").splitlines()]
-    measured = [collect(work, name, path) for name, path, role, status in listed
-                if status == "ok" and role != "control"]
-    skipped = [(name, status) for name, _, _, status in listed if status != "ok"]
+    measured = [collect(work, name, path, native, valgrind)
+                for name, path, role, native, valgrind in listed if role != "control"]
     by_name = {p["name"]: p for p in measured}
     floor, gfortran = by_name[FLOOR], by_name.get("gfortran")
     walls = wall_times(work, rounds)
     for p in measured:
         compare(p, floor, walls)
-    ours = [by_name[name] for name, _, role, _ in listed if role == "ours" and name in by_name]
+    ours = [by_name[name] for name, _, role, _, _ in listed if role == "ours"]
 
     out = [BEGIN, ""] + run_table(work, runs, rounds, warmup, rss_runs, gfortran)
-    out += ["", "## Table", ""] + results_table(measured, skipped, walls)
-    out += ["", "## System calls by name (pipe / file)", ""] + calls_table([floor] + ours)
+    out += ["", "## Table", ""] + results_table(measured, walls)
+    traced = [p for p in [floor] + ours if p["native"] == "ok"]
+    out += ["", "## System calls by name (pipe / file)", ""] + calls_table(traced)
     out += ["", "## Targets"]
     for p in ours:
         out += ["", f"### {p['name']}", ""] + targets_table(p, gfortran, walls)
