@@ -4,7 +4,8 @@
 # Builds everything it measures in this run -- caldrix, and brenmark once the
 # project has that target, in the release preset; the static C floor and the
 # gfortran program from the sources kept here -- measures each with standard
-# output on a pipe, prints one table and writes it to bench/RESULTS.md.
+# output on a pipe, and bench/tabulate.py prints the tables and writes them
+# into bench/RESULTS.md, between its marker lines.
 #
 #   bench/run.sh                 BENCH_ROUNDS=300 BENCH_RUNS=20 by default
 #
@@ -27,6 +28,9 @@ runs=${BENCH_RUNS:-20}
 rounds=${BENCH_ROUNDS:-300}
 warmup=3
 rss_runs=21
+# What the benchmark runs; libc6-dev for the C library's archive, which the
+# static links need.
+packages=(valgrind strace hyperfine gfortran python3 libc6-dev)
 # Instructions are counted in this fixed environment, so that the figures of
 # two machines compare, and once more in the caller's environment.
 fixed_env=(env -i PATH=/usr/bin:/bin)
@@ -36,27 +40,6 @@ field=' The operation check was successful!     '
 declare -A line_end=([crlf]='\r\n' [lf]='\n')
 
 step() { printf '== %s\n' "$*" >&2; }
-
-install_missing() {
-  local -A package_of=([valgrind]=valgrind [callgrind_annotate]=valgrind [strace]=strace
-                       [hyperfine]=hyperfine [gfortran]=gfortran [python3]=python3)
-  local missing=() tool
-  for tool in "${!package_of[@]}"; do
-    command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
-  done
-  # The static links need the C library's archive.
-  [[ $(gcc -print-file-name=libc.a) == /* ]] || missing+=(libc6-dev)
-  if [ ${#missing[@]} -gt 0 ]; then
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}" >/dev/null
-  fi
-  # Configuring the release preset configures the tests too.
-  scripts/install-test-deps.sh
-}
 
 build_project() {
   cmake --preset release >/dev/null
@@ -88,26 +71,40 @@ list_programs() {
   return 0
 }
 
-# Copies each program to the folder it is measured in and checks that it
-# writes its record and exits 0 here; programs.tsv gets the copy's path and
-# "ok", or the reason it cannot be measured.
+# Copies each program to the folder it is measured in and checks, natively
+# and under valgrind, that it writes its record and exits 0. Valgrind answers
+# CPUID with a processor of its own, so a program whose processor check
+# refuses this host can still have its instructions counted there.
+# programs.tsv gets the copy's path and, native then under valgrind, "ok" or
+# the reason it is not measured.
 check_programs() {
-  local name source path role ending status
+  local name source path role ending native valgrind
   mkdir -p "$work/run"
   while IFS=$'\t' read -r name source role ending; do
     path=$work/run/$name
     cp "$source" "$path"
     printf '%s%b' "$field" "${line_end[$ending]}" >"$work/expected"
-    status=0
-    "$path" >"$work/$name.out" 2>"$work/$name.err" || status=$?
-    if [ "$status" -ne 0 ]; then
-      printf '%s\t%s\t%s\tnot measured: exit status %s on this host\n' "$name" "$path" "$role" "$status"
-    elif ! cmp -s "$work/expected" "$work/$name.out"; then
-      printf '%s\t%s\t%s\tnot measured: its output is not the expected record\n' "$name" "$path" "$role"
-    else
-      printf '%s\t%s\t%s\tok\n' "$name" "$path" "$role"
-    fi
+    native=$(check "$work/$name" "on this host" "$path")
+    valgrind=$(check "$work/$name.valgrind" "under valgrind" valgrind -q --tool=none "$path")
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$path" "$role" "$native" "$valgrind"
   done
+}
+
+# A refusal by a processor check is told from other failures by its text. The
+# processor valgrind presents is the same under each of its tools.
+check() {  # output-prefix where command...
+  local out=$1 where=$2 status=0
+  shift 2
+  "$@" >"$out.out" 2>"$out.err" || status=$?
+  if [ "$status" -ne 0 ] && grep -q 'and the processor support' "$out.out"; then
+    echo "not measured $where: its processor check refuses this processor (exit status $status)"
+  elif [ "$status" -ne 0 ]; then
+    echo "not measured: exit status $status $where"
+  elif ! cmp -s "$work/expected" "$out.out"; then
+    echo "not measured: its output $where is not the expected record"
+  else
+    echo ok
+  fi
 }
 
 callgrind() {  # out-file program [env-prefix...]
@@ -116,11 +113,15 @@ callgrind() {  # out-file program [env-prefix...]
   "$@" valgrind --tool=callgrind --callgrind-out-file="$out" "$path" 2>"$out.log" | cat >/dev/null
 }
 
+# Instructions where the program passes under valgrind; the rest where it
+# passes on this host.
 measure() {
-  local name=$1 path=$2 role=$3
-  callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
-  callgrind "$work/$name.caller.callgrind" "$path"
-  if [ "$name" = gfortran ]; then
+  local name=$1 path=$2 native=$3 valgrind=$4
+  if [ "$valgrind" = ok ]; then
+    callgrind "$work/$name.fixed.callgrind" "$path" "${fixed_env[@]}"
+    callgrind "$work/$name.caller.callgrind" "$path"
+  fi
+  if [ "$valgrind" = ok ] && [ "$name" = gfortran ]; then
     # What valgrind adds to a dynamic program: its preloaded library and a
     # library path (/usr/lib/debug). Measured as one more of each.
     callgrind "$work/$name.preload.callgrind" "$path" "${fixed_env[@]}" \
@@ -129,6 +130,7 @@ measure() {
     callgrind "$work/$name.libpath.callgrind" "$path" "${fixed_env[@]}" \
       LD_LIBRARY_PATH="$work/empty-dir"
   fi
+  [ "$native" = ok ] || return 0
   strace -f -c -o "$work/$name.strace-c" "$path" | cat >/dev/null
   strace -f -s 64 -o "$work/$name.trace-pipe" "$path" | cat >/dev/null
   strace -f -s 64 -o "$work/$name.trace-file" "$path" >"$work/$name.file-out"
@@ -137,8 +139,8 @@ measure() {
 
 wall_time() {
   local names=() paths=() i r args
-  while IFS=$'\t' read -r name path role status; do
-    [ "$status" = ok ] && names+=("$name") && paths+=("$path")
+  while IFS=$'\t' read -r name path role native valgrind; do
+    [ "$native" = ok ] && names+=("$name") && paths+=("$path")
   done <"$work/programs.tsv"
   for ((r = 0; r < rounds; r++)); do
     args=()
@@ -152,7 +154,7 @@ wall_time() {
 }
 
 step "installing what is missing"
-install_missing
+scripts/install-test-deps.sh "${packages[@]}"
 step "building caldrix (and brenmark when the project has it) in the release preset"
 build_project
 step "building the reference programs"
@@ -164,8 +166,12 @@ env -0 | tr -cd '\0' | wc -c >"$work/caller-env-count"
 
 step "counting instructions and system calls, measuring peak memory"
 "$work/bin/peak-rss" "$rss_runs" "$work/not-a-program" >"$work/measurement-floor.rss"
-while IFS=$'\t' read -r name path role status; do
-  if [ "$status" = ok ]; then measure "$name" "$path" "$role"; else step "$name: $status"; fi
+# The control is the C floor once more, for the wall time only.
+while IFS=$'\t' read -r name path role native valgrind; do
+  for status in "$native" "$valgrind"; do
+    [ "$status" = ok ] || step "$name: $status"
+  done
+  [ "$role" = control ] || measure "$name" "$path" "$native" "$valgrind"
 done <"$work/programs.tsv"
 
 step "wall time: $rounds rounds of $runs runs each"
