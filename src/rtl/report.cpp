@@ -18,8 +18,6 @@ namespace {
 // length, and a traceback of many frames; what does not fit is dropped.
 constexpr size_t kReportBufferSize = 16384;
 
-void append_line(std::string_view line, void* context) { static_cast<TextBuffer*>(context)->append(line); }
-
 // FOR_DIAGNOSTIC_LOG_FILE: the message line and the traceback go to the end of
 // that file, in one write. False when a log is named but cannot be opened or
 // refuses the text; true when it took it or none is named.
@@ -75,7 +73,7 @@ void report(int number, const MessageArgs& args, const platform::OsError* os_err
   const size_t os_line_size = out.size();
   format_message_line(out, message, args);
   if (message.severity >= Severity::kError && !setting_is_true(Setting::kDisableStackTrace))
-    write_traceback(append_line, &out);
+    append_traceback(out);
 
   // Each destination gets its part in one write, so that reports of runs that
   // share a log or a standard error never interleave.

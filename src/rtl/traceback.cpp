@@ -16,8 +16,7 @@ namespace rtl {
 namespace {
 
 struct Walk {
-  LineWriter write_line;
-  void* context;
+  TextBuffer& out;
   char image[64];
   backtrace_state* state;
   int frames;
@@ -49,10 +48,7 @@ void emit_frame(Walk& walk, uintptr_t pc, const char* routine, const char* file,
   }
   char pc_text[17];
   std::snprintf(pc_text, sizeof pc_text, "%016lX", static_cast<unsigned long>(pc));
-  char text[512];
-  TextBuffer out(text, sizeof text);
-  format_traceback_row(out, {walk.image, pc_text, routine ? name : "Unknown", line_text, source});
-  walk.write_line(out.view(), walk.context);
+  format_traceback_row(walk.out, {walk.image, pc_text, routine ? name : "Unknown", line_text, source});
   ++walk.frames;
 }
 
@@ -97,17 +93,14 @@ void routine_display_name(const char* symbol, char* out, size_t size) {
   std::free(demangled);
 }
 
-void write_traceback(LineWriter write_line, void* context) {
-  Walk walk{write_line, context, {}, nullptr, 0};
+void append_traceback(TextBuffer& out) {
+  Walk walk{out, {}, nullptr, 0};
   base_name_of_executable(walk.image, sizeof walk.image);
-  char header[128];
-  TextBuffer out(header, sizeof header);
   format_traceback_header(out);
-  write_line(out.view(), context);
   walk.state = backtrace_create_state(nullptr, 0, on_error, nullptr);
   // Skip this function itself; the report's own frames show how it got here.
   if (walk.state) backtrace_full(walk.state, 1, on_frame, on_error, &walk);
-  if (walk.frames == 0) write_line("Stack trace not available\n", context);
+  if (walk.frames == 0) out.append("Stack trace not available\n");
 }
 
 }  // namespace rtl

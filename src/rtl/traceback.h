@@ -3,13 +3,15 @@
 // that reports nothing pays nothing for them.
 #pragma once
 
-#include <string_view>
+#include <cstddef>
+
+#include "rtl/text_buffer.h"
 
 namespace rtl {
 
-using LineWriter = void (*)(std::string_view line, void* context);
-
-void write_traceback(LineWriter write_line, void* context);
+// Appends the header and the frames' lines to `out`, which a report then
+// writes in one piece.
+void append_traceback(TextBuffer& out);
 
 // The routine name a traceback shows for a symbol: demangled, without the
 // argument list, and without a compiler's or our own ".suffix" for versions
