@@ -119,12 +119,11 @@ HandleInfo std_handle_info(StdStream stream) {
 }
 
 OsError write_file(Handle handle, const void* data, size_t size, size_t* written) {
-  size_t done = 0;
-  if (written) *written = 0;
+  size_t unused = 0;
+  size_t& done = written ? *written : unused;
+  done = 0;
   if (handle == kNullHandle) return {kInvalidHandle, 0};
-  const bool complete = write_all(handle, static_cast<const char*>(data), size, done);
-  if (written) *written = done;
-  if (complete) return {};
+  if (write_all(handle, static_cast<const char*>(data), size, done)) return {};
   int err = errno;
   // EBADF on a descriptor that is open means it was not opened for writing.
   if (err == EBADF && is_open(handle)) return {kAccessDenied, err};
